@@ -1,0 +1,139 @@
+#pragma once
+
+// The in-memory table every report groups, sorts and looks up with.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/util/Api.h"
+#include "platform/util/Classes.h"
+#include "platform/util/Variant.h"
+
+enum class TFieldType { ftInteger, ftLargeint, ftFloat, ftString, ftDate, ftDateTime, ftBoolean, ftMemo, ftBlob };
+
+enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+struct VLUM_API TFieldDef {
+    std::string Name;
+    TFieldType DataType = TFieldType::ftString;
+    int Size = 0;  // characters, for ftString; 0 = unlimited
+};
+
+class VLUM_API TFieldDefs {
+public:
+    void Add(const std::string& name, TFieldType type, int size = 0);
+    void Clear();
+    int Count() const;
+    const TFieldDef& operator[](int index) const;
+
+private:
+    std::vector<TFieldDef> defs_;
+};
+
+class TnClientDataSet;
+
+// A column of a data set. Reads and writes the current row (or the row being edited).
+class VLUM_API TField : public TObject {
+public:
+    TField(TnClientDataSet& owner, TFieldDef def, int index);
+    ~TField() override;
+
+    const std::string& FieldName() const;
+    TFieldType DataType() const;
+    int Size() const;
+    int GetIndex() const;
+
+    Variant Value() const;
+    bool IsNull() const;
+    std::string AsString() const;
+    int AsInteger() const;
+    int64_t AsLargeInt() const;
+    double AsFloat() const;
+    TDateTime AsDateTime() const;
+    bool AsBoolean() const;
+    // Text as shown: dates under the locale's short date, floats as FloatToStr.
+    std::string DisplayText() const;
+
+    // Writing needs the data set in edit or insert state. Strings are cut to Size characters;
+    // a value is converted to the field's type (EConvertError when it cannot be).
+    void SetValue(const Variant& value);
+    void SetAsString(const std::string& value);
+    void SetAsInteger(int64_t value);
+    void SetAsFloat(double value);
+    void SetAsDateTime(TDateTime value);
+    void SetAsBoolean(bool value);
+    void Clear();
+
+private:
+    TnClientDataSet& owner_;
+    TFieldDef def_;
+    int index_;
+};
+
+// Rows live in a store that clones share; each data set has its own cursor, index and filter.
+//
+// - Next on the last row sets Eof and stays on that row; Prior on the first sets Bof.
+// - Reading a field of an empty data set gives null / "" / 0.
+// - IndexFieldNames: fields separated by ";" (blanks trimmed), ascending, stable (ties keep
+//   insertion order). FindKey looks up the whole key or a leading part of it in O(log n) and
+//   moves to the first matching row that passes the filter.
+// - Filter: comparisons (= <> < > <= >=), and, or, not, parentheses, IN (...),
+//   BETWEEN ... AND ..., LIKE with % and _, IS [NOT] NULL, numbers and quoted text with
+//   doubled quotes. Parsed once when set; RecordCount and the cursor respect it while Filtered.
+// - Field names are compared ignoring case everywhere.
+class VLUM_API TnClientDataSet : public TObject {
+public:
+    TnClientDataSet();
+    ~TnClientDataSet() override;
+
+    TFieldDefs& FieldDefs();
+    void CreateDataSet();  // builds the fields from FieldDefs; opens an empty data set
+    void Close();
+    bool Active() const;
+    TDataSetState State() const;
+    void EmptyDataSet();   // removes every row
+
+    int FieldCount() const;
+    TField* Fields(int index) const;
+    TField* FieldByName(const std::string& name) const;  // Exception "Campo 'name' não encontrado."
+    TField* FindField(const std::string& name) const;    // nullptr when absent
+
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    bool Eof() const;
+    bool Bof() const;
+    bool IsEmpty() const;
+    int RecNo() const;        // 1-based position in the current order; 0 when empty
+    int RecordCount() const;  // rows visible through the filter
+
+    void Append();
+    void Insert();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+    void AppendRecord(const std::vector<Variant>& values);
+
+    void SetIndexFieldNames(const std::string& names);
+    const std::string& IndexFieldNames() const;
+    bool FindKey(const std::vector<Variant>& key);
+
+    void SetFilter(const std::string& expression);  // EDatabaseError naming the text when it does not parse
+    const std::string& Filter() const;
+    void SetFiltered(bool filtered);
+    bool Filtered() const;
+
+    // A new data set over the same rows with its own cursor, index and filter.
+    std::unique_ptr<TnClientDataSet> Clone() const;
+    // Replaces this data set's fields and rows by a copy of the source's (all rows, unfiltered).
+    void CopyFrom(const TnClientDataSet& source);
+
+private:
+    friend class TField;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
