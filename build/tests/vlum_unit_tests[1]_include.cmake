@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build/tests/vlum_unit_tests[1]_tests.cmake")
-  include("/work/main/build/tests/vlum_unit_tests[1]_tests.cmake")
-else()
-  add_test(vlum_unit_tests_NOT_BUILT vlum_unit_tests_NOT_BUILT)
-endif()
