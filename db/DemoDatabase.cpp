@@ -1,1 +1,64 @@
 #include "db/DemoDatabase.h"
+
+#include <filesystem>
+
+#include "db/CadastroDemo.h"
+#include "db/ComandoSqlite.h"
+#include "db/MovimentoDemo.h"
+#include "db/SchemaText.h"
+#include "platform/util/Classes.h"
+
+namespace {
+
+// Removes the file being written unless the writing finished.
+class ArquivoEmConstrucao {
+public:
+    explicit ArquivoEmConstrucao(std::filesystem::path path) : path_(std::move(path)) {}
+    ~ArquivoEmConstrucao() {
+        if (!concluido_) {
+            // The failure that stopped the writing is what propagates; a destructor reports nothing.
+            std::error_code ignorado;
+            std::filesystem::remove(path_, ignorado);
+        }
+    }
+    ArquivoEmConstrucao(const ArquivoEmConstrucao&) = delete;
+    ArquivoEmConstrucao& operator=(const ArquivoEmConstrucao&) = delete;
+
+    void Concluir() { concluido_ = true; }
+
+private:
+    std::filesystem::path path_;
+    bool concluido_ = false;
+};
+
+}  // namespace
+
+namespace DemoDatabase {
+
+void CriarEsquema(sqlite3* db) { ExecutarSqlite(db, kSchemaSql); }
+
+void Criar(const std::string& path, int scale) {
+    if (scale < 1) {
+        throw Exception("Escala inválida: " + std::to_string(scale));
+    }
+    if (std::filesystem::exists(path)) {
+        throw Exception("Arquivo já existe: " + path);
+    }
+    ArquivoEmConstrucao arquivo(path);
+    {
+        const ConexaoSqlite conexao = AbrirConexaoSqlite(path);
+        sqlite3* db = conexao.get();
+        // A new file that is deleted on failure needs no journal.
+        ExecutarSqlite(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN");
+        CriarEsquema(db);
+        GravarCadastrosDemo(db);
+        GravarTempoUsoDemo(db, scale);
+        GravarImpressoesDemo(db, scale);
+        GravarCustosFixosDemo(db);
+        GravarCustosVariaveisDemo(db, scale);
+        ExecutarSqlite(db, "COMMIT");
+    }
+    arquivo.Concluir();
+}
+
+}  // namespace DemoDatabase

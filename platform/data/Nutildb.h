@@ -15,7 +15,8 @@ struct sqlite3;
 namespace Nutildb {
 
 // The open database. Opened read-only: the reports only read. While a connection object
-// lives it is the one ExecutarSQL uses; it closes when destroyed.
+// lives it is the one ExecutarSQL uses, unless a newer one lives too; it closes when
+// destroyed, in any order. Connections are opened and used on one thread.
 class VLUM_API TnConexao {
 public:
     explicit TnConexao(const std::string& path);  // EDatabaseError when the file cannot be opened
@@ -23,11 +24,14 @@ public:
     TnConexao(const TnConexao&) = delete;
     TnConexao& operator=(const TnConexao&) = delete;
 
-    sqlite3* Handle() const { return db_; }
+    sqlite3* Handle() const { return db_.get(); }
     static TnConexao& Atual();  // Exception "Nenhum banco de dados aberto." when none
 
 private:
-    sqlite3* db_ = nullptr;
+    struct CloseDatabase {
+        void operator()(sqlite3* db) const;
+    };
+    std::unique_ptr<sqlite3, CloseDatabase> db_;
     TnConexao* previous_ = nullptr;
 };
 

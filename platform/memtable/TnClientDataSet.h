@@ -134,6 +134,9 @@ public:
 
 private:
     friend class TField;
+    const Variant& FieldValue(int index) const;                // of the row being edited, or the current one
+    void SetFieldValue(int index, const Variant& value);       // into the row being edited
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

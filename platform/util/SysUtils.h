@@ -33,44 +33,55 @@ struct VLUM_API TFormatSettings {
 
 VLUM_API TFormatSettings& FormatSettings();
 
-// ---- dates (DateUtils.cpp) ----
+// ---- dates (DateUtils.cpp, FormatDateTime.cpp, ParseDate.cpp) ----
 VLUM_API bool IsValidDate(int year, int month, int day);
 VLUM_API int DaysInAMonth(int year, int month);
 VLUM_API TDateTime EncodeDate(int year, int month, int day);  // EConvertError when invalid
 VLUM_API void DecodeDate(TDateTime value, int& year, int& month, int& day);
-VLUM_API TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
+VLUM_API TDateTime EncodeTime(int hour, int minute, int second, int millisecond);  // EConvertError when invalid
 VLUM_API void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond);
+// The day of date with the time of day of time.
+VLUM_API TDateTime ComposeDateTime(TDateTime date, TDateTime time);
 VLUM_API TDateTime IncMonth(TDateTime value, int months = 1);  // day clamped to the target month
 VLUM_API TDateTime Date();
 VLUM_API TDateTime Now();
-// Format codes: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz, "/" and ":" as the
-// locale's separators, quoted literal text.
+// Format codes, either case: d dd ddd dddd ddddd dddddd m mm mmm mmmm yy yyyy h hh n nn s ss
+// z zzz c t tt; "m"/"mm" right after an hour code mean minutes; "/" and ":" give the locale's
+// separators; text in double or single quotes is literal, as is any other character. No am/pm.
 VLUM_API std::string FormatDateTime(const std::string& format, TDateTime value);
 VLUM_API std::string DateToStr(TDateTime value);
 VLUM_API std::string DateTimeToStr(TDateTime value);
-// Reads a date in the locale's short date order; EConvertError "'text' não é uma data válida".
+// Reads a date in the locale's short date order (day, month and year numbers separated by the
+// DateSeparator; a year of one or two digits is 1950..2049; without a year, the current one).
+// EConvertError "'text' não é uma data válida".
 VLUM_API TDateTime StrToDate(const std::string& text);
 VLUM_API bool TryStrToDate(const std::string& text, TDateTime& value);
-// ISO text as stored in the database: 'yyyy-mm-dd', with ' hh:nn:ss' when a time is present.
+// ISO text as stored in the database: 'yyyy-mm-dd', with ' hh:nn:ss' when a time is present
+// and '.zzz' when it has milliseconds. Reading also takes 'T' before the time, 'hh:nn' without
+// seconds and any fraction of a second (cut to milliseconds).
 VLUM_API std::string DateToISO(TDateTime value);
 VLUM_API bool TryISOToDate(const std::string& text, TDateTime& value);
 
 // ---- numbers (FormatFloat.cpp, NumberConvert.cpp, MathUtils.cpp) ----
 // Masks: 0 # . , literal text in quotes, sections separated by ";" (positive;negative;zero).
-// Rounds half away from zero on the decimal value ("0.00" of 0.125 gives "0,13").
+// Rounds half away from zero on the value taken to 15 significant digits ("0.00" of 0.125 gives
+// "0,13", of 1.005 gives "1,01"). An empty mask gives FloatToStr. Scientific masks (E+, E-) are
+// not supported: EConvertError.
 VLUM_API std::string FormatFloat(const std::string& mask, double value);
+// Up to 15 significant digits, no thousands separator: "1234,5", "1E20", "1,5E-10".
 VLUM_API std::string FloatToStr(double value);
 VLUM_API std::string IntToStr(int64_t value);
+// Integers: decimal digits with an optional sign, blanks around allowed.
 VLUM_API int StrToInt(const std::string& text);  // EConvertError "'text' não é um valor inteiro válido"
 VLUM_API int StrToIntDef(const std::string& text, int fallback);
 VLUM_API int64_t StrToInt64(const std::string& text);
 VLUM_API bool TryStrToInt64(const std::string& text, int64_t& value);
 VLUM_API double StrToFloat(const std::string& text);  // EConvertError "'text' não é um valor de ponto flutuante válido"
 VLUM_API bool TryStrToFloat(const std::string& text, double& value);
-VLUM_API int64_t Round(double value);  // half to even
+VLUM_API int64_t Round(double value);  // half to even; Exception when out of the int64 range
 
 // ---- text (StrUtils.cpp) ----
-VLUM_API std::string Trim(const std::string& text);
+VLUM_API std::string Trim(const std::string& text);  // blanks and control characters at both ends
 VLUM_API std::string UpperCase(const std::string& text);  // ASCII letters only
 // Upper case for UTF-8 text, Latin-1 letters included ("título" gives "TÍTULO").
 VLUM_API std::string AnsiUpperCase(const std::string& text);

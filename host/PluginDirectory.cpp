@@ -1,0 +1,36 @@
+#include "host/PluginDirectory.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/util/Classes.h"
+
+namespace fs = std::filesystem;
+
+std::string ProgramDirectory() { return fs::canonical("/proc/self/exe").parent_path().string(); }
+std::string DefaultPluginDirectory() { return (fs::path(ProgramDirectory()) / "plugins").string(); }
+std::string DefinitionDirectory() { return (fs::path(ProgramDirectory()) / "definitions").string(); }
+
+std::vector<std::string> ListPlugins(const std::string& directory) {
+    if (!fs::is_directory(directory)) throw Exception("Diretório de plug-ins não encontrado: " + directory);
+    std::vector<std::string> plugins;
+    for (const auto& entry : fs::directory_iterator(directory))
+        if (entry.is_regular_file() && entry.path().extension() == ".so") plugins.push_back(entry.path().stem().string());
+    std::sort(plugins.begin(), plugins.end());
+    return plugins;
+}
+
+// Plug-in and definition names come from the command line: they must be plain names.
+static std::string checkedName(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        throw Exception("Nome inválido: '" + name + "'");
+    return name;
+}
+
+std::string PluginPath(const std::string& directory, const std::string& plugin) {
+    return (fs::path(directory) / (checkedName(plugin) + ".so")).string();
+}
+
+std::string DefinitionPath(const std::string& definition) {
+    return (fs::path(DefinitionDirectory()) / (checkedName(definition) + ".json")).string();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Where the host finds plug-ins and report definitions: beside the program by default.
+std::string ProgramDirectory();
+std::string DefaultPluginDirectory();
+std::string DefinitionDirectory();
+
+// Every plug-in file (NAME.so) of a directory, sorted by name.
+std::vector<std::string> ListPlugins(const std::string& directory);
+std::string PluginPath(const std::string& directory, const std::string& plugin);
+std::string DefinitionPath(const std::string& definition);

@@ -1,0 +1,111 @@
+#include "host/ReportDefinition.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/util/SysUtils.h"
+
+namespace {
+
+using nlohmann::json;
+
+TkqdParamKind kindOf(const std::string& text) {
+    if (text == "string") return TkqdParamKind::String;
+    if (text == "integer") return TkqdParamKind::Integer;
+    if (text == "float") return TkqdParamKind::Float;
+    if (text == "date") return TkqdParamKind::Date;
+    throw Exception("tipo de parâmetro desconhecido '" + text + "'");
+}
+
+ParameterDefinition parameterFrom(const json& node) {
+    ParameterDefinition p;
+    p.Name = node.at("name").get<std::string>();
+    p.Kind = kindOf(node.value("kind", "string"));
+    p.Caption = node.value("caption", p.Name);
+    p.Default = node.value("default", "");
+    p.Required = node.value("required", false);
+    return p;
+}
+
+ObjectDefinition objectFrom(const json& node) {
+    ObjectDefinition o;
+    o.Name = node.at("name").get<std::string>();
+    o.Text = node.value("text", "");
+    o.PrintParam = node.value("param", "");
+    o.Format = node.value("format", "");
+    o.PageNumber = node.value("page", false);
+    o.Image = node.value("image", false);
+    o.ChartSeries = node.value("chart", 0);
+    o.Left = node.value("left", 0);
+    o.Top = node.value("top", 0);
+    o.Width = node.value("width", 10);
+    o.Alignment = node.value("align", "left") == "right" ? TkpxAlignment::Right : TkpxAlignment::Left;
+    o.Bold = node.value("bold", false);
+    return o;
+}
+
+SectionDefinition sectionFrom(const json& node) {
+    SectionDefinition s;
+    s.Number = node.at("number").get<int>();
+    s.Height = node.value("height", 1);
+    for (const json& object : node.value("objects", json::array())) s.Objects.push_back(objectFrom(object));
+    return s;
+}
+
+constexpr const char* kDataFieldPrefix = "Step_1.";
+
+}  // namespace
+
+ReportDefinition ReportDefinition::Load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw Exception("Definição de relatório não encontrada: " + path);
+    try {
+        json root = json::parse(in);
+        ReportDefinition d;
+        d.Name = root.at("name").get<std::string>();
+        d.Plugin = root.at("plugin").get<std::string>();
+        d.Query = root.value("query", "");
+        d.PageLength = root.value("pageLength", 60);
+        for (const json& p : root.value("parameters", json::array())) d.Parameters.push_back(parameterFrom(p));
+        for (const json& s : root.value("sections", json::array())) d.Sections.push_back(sectionFrom(s));
+        return d;
+    } catch (const json::exception& e) {
+        throw Exception("Definição de relatório inválida " + path + ": " + e.what());
+    } catch (const Exception& e) {
+        throw Exception("Definição de relatório inválida " + path + ": " + e.Message());
+    }
+}
+
+std::unique_ptr<TkpxReport> ReportDefinition::BuildReport() const {
+    auto report = std::make_unique<TkpxReport>(PageLength);
+    for (const ParameterDefinition& p : Parameters) {
+        TkqdParamItem& item = report->GetParams()->Add(p.Name, p.Kind, p.Default);
+        item.SetRequired(p.Required);
+    }
+    TkpxLayout& layout = report->Layout();
+    for (const SectionDefinition& s : Sections) {
+        layout.AddSection(s.Number, s.Height);
+        for (const ObjectDefinition& o : s.Objects) {
+            TkpxObject* object;
+            if (o.Image) {
+                object = &layout.AddImage(s.Number, o.Name);
+            } else if (o.ChartSeries > 0) {
+                object = &layout.AddChart(s.Number, o.Name, o.ChartSeries);
+            } else {
+                TkpxLabel& label = layout.AddLabel(s.Number, o.Name);
+                if (!o.Text.empty()) label.SetCaption(o.Text);
+                label.PrintParam = o.PrintParam;
+                label.PageNumber = o.PageNumber;
+                label.DisplayFormat = o.Format;
+                if (o.Name.rfind(kDataFieldPrefix, 0) == 0) label.DataField = o.Name.substr(std::string(kDataFieldPrefix).size());
+                if (o.Bold) label.Font.Style = TFontStyles{TFontStyle::fsBold};
+                object = &label;
+            }
+            object->Left = o.Left;
+            object->Top = o.Top;
+            object->Width = o.Width;
+            object->Alignment = o.Alignment;
+        }
+    }
+    return report;
+}

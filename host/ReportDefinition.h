@@ -1,0 +1,50 @@
+#pragma once
+
+// A report definition of the host: which plug-in prints it, its main data set query, its
+// parameters, page length and the layout's sections and objects. One JSON file per definition.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/report/Kpxclass.h"
+
+struct ParameterDefinition {
+    std::string Name;
+    TkqdParamKind Kind = TkqdParamKind::String;
+    std::string Caption;
+    std::string Default;
+    bool Required = false;
+};
+
+struct ObjectDefinition {
+    std::string Name;
+    std::string Text;
+    std::string PrintParam;
+    std::string Format;
+    bool PageNumber = false;
+    bool Image = false;
+    int ChartSeries = 0;  // > 0: a chart with that many series
+    int Left = 0, Top = 0, Width = 10;
+    TkpxAlignment Alignment = TkpxAlignment::Left;
+    bool Bold = false;
+};
+
+struct SectionDefinition {
+    int Number = 0;
+    int Height = 1;
+    std::vector<ObjectDefinition> Objects;
+};
+
+struct ReportDefinition {
+    std::string Name;
+    std::string Plugin;
+    std::string Query;
+    int PageLength = 60;
+    std::vector<ParameterDefinition> Parameters;
+    std::vector<SectionDefinition> Sections;
+
+    static ReportDefinition Load(const std::string& path);  // Exception naming the file and the fault
+    // A report object with this layout and these parameters at their defaults.
+    std::unique_ptr<TkpxReport> BuildReport() const;
+};

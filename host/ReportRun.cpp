@@ -1,0 +1,55 @@
+#include "host/ReportRun.h"
+
+#include "platform/data/SqlParameterNames.h"
+
+namespace {
+
+Variant bindValue(const TkqdParamItem& item) {
+    const std::string text = Trim(item.GetAsString());
+    switch (item.Kind()) {
+        case TkqdParamKind::Date: {
+            TDateTime date = 0;
+            return TryStrToDate(text, date) ? Variant::FromDate(date) : Variant();
+        }
+        case TkqdParamKind::Integer: {
+            int64_t number = 0;
+            return TryStrToInt64(text, number) ? Variant(number) : Variant();
+        }
+        case TkqdParamKind::Float: {
+            double number = 0;
+            return TryStrToFloat(text, number) ? Variant(number) : Variant();
+        }
+        default:
+            return Variant(item.GetAsString());
+    }
+}
+
+}  // namespace
+
+void FillParameters(TkpxReport& report, const ParameterValues& values) {
+    for (const auto& [name, value] : values) report.GetParams()->Param(name).SetValue(value);
+}
+
+Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const TkpxReport& report) {
+    std::vector<Variant> values;
+    for (const std::string& name : SqlDialect::NomesParametros(definition.Query)) {
+        const TkqdParamItem* item = report.GetParams()->FindParam(name);
+        if (!item) throw Exception("A consulta do relatório usa o parâmetro '" + name + "', que o relatório não tem.");
+        values.push_back(bindValue(*item));
+    }
+    return Nutildb::ExecutarSQL(definition.Query, values);
+}
+
+PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& definition,
+                          const ParameterValues& values, std::function<void(int, int)> progressObserver) {
+    PrintedReport printed;
+    printed.Report = definition.BuildReport();
+    FillParameters(*printed.Report, values);
+    if (!definition.Query.empty()) {
+        printed.MainData = OpenMainDataSet(definition, *printed.Report);
+        printed.Report->SetDataSet(printed.MainData.get());
+    }
+    printed.Report->ProgressObserver = std::move(progressObserver);
+    plugin.Imprimir(printed.Report->Handle());
+    return printed;
+}

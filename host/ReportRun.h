@@ -1,0 +1,33 @@
+#pragma once
+
+// Printing one report: the report object built from its definition, the parameters filled,
+// the main data set queried, and the plug-in's Imprimir called with the report's handle.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/PluginLibrary.h"
+#include "host/ReportDefinition.h"
+#include "platform/data/Nutildb.h"
+
+using ParameterValues = std::vector<std::pair<std::string, std::string>>;
+
+// Sets each NAME=VALUE on the report's parameters; EkqdError for a name the report lacks.
+void FillParameters(TkpxReport& report, const ParameterValues& values);
+
+// The main data set: the definition's query with the report's parameters as bound values
+// (dates and numbers that do not parse are bound as null, and the report judges them).
+Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const TkpxReport& report);
+
+struct PrintedReport {
+    Nutildb::TnSQLDataSet MainData;  // outlives the report that borrows it
+    std::unique_ptr<TkpxReport> Report;
+};
+
+// Runs the print on the open database; the report's exceptions pass through unchanged.
+PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& definition,
+                          const ParameterValues& values,
+                          std::function<void(int, int)> progressObserver = nullptr);

@@ -1,0 +1,103 @@
+#include "platform/data/QueryResult.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/ColumnType.h"
+#include "platform/data/SqliteStatement.h"
+#include "platform/util/Classes.h"
+
+namespace Nutildb {
+
+namespace {
+
+constexpr int kNoValue = 0;  // below every storage class
+
+struct ResultColumn {
+    std::string name;
+    std::optional<ColumnType> declared;
+    bool isDate = false;
+    int widestStorage = kNoValue;
+
+    ColumnType Type() const {
+        if (declared) return *declared;
+        return widestStorage == kNoValue ? ColumnType{} : StorageColumnType(widestStorage);
+    }
+};
+
+std::vector<ResultColumn> DescribeColumns(sqlite3_stmt* statement) {
+    std::vector<ResultColumn> columns(static_cast<size_t>(sqlite3_column_count(statement)));
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        ResultColumn& column = columns[i];
+        column.name = sqlite3_column_name(statement, i);
+        column.declared = DeclaredColumnType(sqlite3_column_decltype(statement, i));
+        column.isDate = column.declared && (column.declared->type == TFieldType::ftDate ||
+                                            column.declared->type == TFieldType::ftDateTime);
+    }
+    return columns;
+}
+
+std::string ColumnBytes(sqlite3_stmt* statement, int index) {
+    const void* bytes = sqlite3_column_blob(statement, index);
+    const int size = sqlite3_column_bytes(statement, index);
+    return size > 0 ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size)) : std::string();
+}
+
+Variant ReadDate(sqlite3_stmt* statement, int index, const std::string& columnName) {
+    const std::string text = ColumnBytes(statement, index);
+    TDateTime value = 0;
+    if (!TryISOToDate(text, value))
+        throw EDatabaseError("Valor '" + text + "' da coluna " + columnName + " não é uma data válida.");
+    return Variant::FromDate(value);
+}
+
+Variant ReadValue(sqlite3_stmt* statement, int index, int storageClass) {
+    switch (storageClass) {
+        case SQLITE_INTEGER: return Variant(static_cast<int64_t>(sqlite3_column_int64(statement, index)));
+        case SQLITE_FLOAT: return Variant(sqlite3_column_double(statement, index));
+        case SQLITE_NULL: return Variant();
+        default: return Variant(ColumnBytes(statement, index));
+    }
+}
+
+std::vector<Variant> ReadRow(sqlite3_stmt* statement, std::vector<ResultColumn>& columns) {
+    std::vector<Variant> row;
+    row.reserve(columns.size());
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        ResultColumn& column = columns[i];
+        const int storageClass = sqlite3_column_type(statement, i);
+        if (storageClass == SQLITE_NULL) {
+            row.emplace_back();
+            continue;
+        }
+        column.widestStorage = std::max(column.widestStorage, storageClass);
+        row.push_back(column.isDate ? ReadDate(statement, i, column.name) : ReadValue(statement, i, storageClass));
+    }
+    return row;
+}
+
+}  // namespace
+
+TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows) {
+    std::vector<ResultColumn> columns = DescribeColumns(statement);
+    std::vector<std::vector<Variant>> rows;
+    while (maxRows < 0 || rows.size() < static_cast<size_t>(maxRows)) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) RaiseDatabaseError(db, sqlite3_sql(statement));
+        rows.push_back(ReadRow(statement, columns));
+    }
+
+    TnSQLDataSet result(new TnClientDataSet());
+    for (const ResultColumn& column : columns) {
+        const ColumnType type = column.Type();
+        result->FieldDefs().Add(column.name, type.type, type.size);
+    }
+    result->CreateDataSet();
+    for (const std::vector<Variant>& row : rows) result->AppendRecord(row);
+    return result;
+}
+
+}  // namespace Nutildb

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include "platform/data/Nutildb.h"
+
+namespace Nutildb {
+
+// Steps a bound statement and returns its rows, at most maxRows of them when maxRows >= 0,
+// as an open in-memory table. A column takes its field type from its declared type; an
+// expression from its values: the widest storage class met (integer < float < text < blob),
+// text when all are null. DATE and TIMESTAMP columns read their ISO text as dates.
+TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows);
+
+}  // namespace Nutildb

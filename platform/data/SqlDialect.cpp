@@ -1,0 +1,181 @@
+#include "platform/data/SqlDialect.h"
+
+#include <string_view>
+#include <vector>
+
+#include "platform/data/SqlTokenizer.h"
+#include "platform/util/SysUtils.h"
+
+namespace SqlDialect {
+
+namespace {
+
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+bool SameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// strftime code for an EXTRACT part; nullptr for parts SQLite has no code for here.
+const char* StrftimeCode(std::string_view part) {
+    if (SameWord(part, "YEAR")) return "%Y";
+    if (SameWord(part, "MONTH")) return "%m";
+    if (SameWord(part, "DAY")) return "%d";
+    return nullptr;
+}
+
+// Writes the tokens of a statement back, rewriting the constructs SQLite does not know.
+// Works on token ranges [begin, end) so that the inside of a rewritten call is itself
+// rewritten.
+class Translator {
+public:
+    explicit Translator(std::string_view statement) : tokens_(TokenizeSql(statement)) {
+        MatchBrackets();
+        text_.reserve(statement.size());
+        Write(0, tokens_.size());
+    }
+
+    std::string Text() && { return std::move(text_); }
+
+private:
+    using Kind = SqlToken::Kind;
+
+    // closing_[i] is the index of the ')' or '}' that closes the bracket opened at i.
+    void MatchBrackets() {
+        closing_.assign(tokens_.size(), kNone);
+        std::vector<size_t> open;
+        for (size_t i = 0; i < tokens_.size(); ++i) {
+            if (IsSymbol(i, '(') || IsSymbol(i, '{')) {
+                open.push_back(i);
+            } else if (!open.empty() && ((IsSymbol(i, ')') && IsSymbol(open.back(), '(')) ||
+                                         (IsSymbol(i, '}') && IsSymbol(open.back(), '{')))) {
+                closing_[open.back()] = i;
+                open.pop_back();
+            }
+        }
+    }
+
+    bool IsSymbol(size_t i, char symbol) const {
+        return i < tokens_.size() && tokens_[i].kind == Kind::Symbol && tokens_[i].text[0] == symbol;
+    }
+
+    bool IsWord(size_t i, std::string_view word) const {
+        return i < tokens_.size() && tokens_[i].kind == Kind::Word && SameWord(tokens_[i].text, word);
+    }
+
+    size_t SkipSpace(size_t i, size_t end) const {
+        while (i < end && tokens_[i].kind == Kind::Space) ++i;
+        return i;
+    }
+
+    // The ')' closing a '(' that follows token i (blanks allowed between); kNone when there is
+    // none inside [i, end).
+    size_t CallClosing(size_t i, size_t end) const {
+        size_t open = SkipSpace(i + 1, end);
+        if (!IsSymbol(open, '(') || closing_[open] >= end) return kNone;
+        return closing_[open];
+    }
+
+    void Write(size_t begin, size_t end) {
+        for (size_t i = begin; i < end;) i = WriteFrom(i, end);
+    }
+
+    void WriteTrimmed(size_t begin, size_t end) {
+        begin = SkipSpace(begin, end);
+        while (end > begin && tokens_[end - 1].kind == Kind::Space) --end;
+        Write(begin, end);
+    }
+
+    // Writes the construct that starts at token i and returns the index after it.
+    size_t WriteFrom(size_t i, size_t end) {
+        const SqlToken& token = tokens_[i];
+        size_t next = kNone;
+        if (token.kind == Kind::Placeholder) {
+            text_ += ':';
+            text_ += PlaceholderSpelling(token.text.substr(1));
+            return i + 1;
+        }
+        if (IsWord(i, "EXTRACT")) next = TryExtract(i, end);
+        else if (IsWord(i, "CAST")) next = TryCastAsDate(i, end);
+        else if (IsWord(i, "UCASE") || IsWord(i, "LCASE")) next = TryCaseFunction(i, end);
+        else if (IsSymbol(i, '{')) next = TryEscape(i, end);
+        if (next != kNone) return next;
+        text_ += token.text;
+        return i + 1;
+    }
+
+    // EXTRACT(YEAR|MONTH|DAY FROM x) -> CAST(strftime('%Y', x) AS INTEGER)
+    size_t TryExtract(size_t i, size_t end) {
+        size_t close = CallClosing(i, end);
+        if (close == kNone) return kNone;
+        size_t part = SkipSpace(SkipSpace(i + 1, end) + 1, close);
+        const char* code = part < close && tokens_[part].kind == Kind::Word ? StrftimeCode(tokens_[part].text) : nullptr;
+        size_t from = SkipSpace(part + 1, close);
+        if (code == nullptr || !IsWord(from, "FROM")) return kNone;
+        text_ += "CAST(strftime('";
+        text_ += code;
+        text_ += "', ";
+        WriteTrimmed(from + 1, close);
+        text_ += ") AS INTEGER)";
+        return close + 1;
+    }
+
+    // CAST(x AS DATE) -> date(x); casts to other types stay.
+    size_t TryCastAsDate(size_t i, size_t end) {
+        size_t close = CallClosing(i, end);
+        if (close == kNone) return kNone;
+        size_t open = SkipSpace(i + 1, end);
+        size_t as = open + 1;
+        while (as < close && !IsWord(as, "AS")) as = IsSymbol(as, '(') && closing_[as] != kNone ? closing_[as] + 1 : as + 1;
+        size_t type = SkipSpace(as + 1, close);
+        if (as >= close || !IsWord(type, "DATE") || SkipSpace(type + 1, close) != close) return kNone;
+        text_ += "date(";
+        WriteTrimmed(open + 1, as);
+        text_ += ')';
+        return close + 1;
+    }
+
+    // UCASE( -> upper(, LCASE( -> lower(; a name not followed by '(' stays.
+    size_t TryCaseFunction(size_t i, size_t end) {
+        if (CallClosing(i, end) == kNone) return kNone;
+        text_ += IsWord(i, "UCASE") ? "upper" : "lower";
+        return i + 1;
+    }
+
+    // ODBC escapes {fn F(x)} and {F(x)} -> F(x)
+    size_t TryEscape(size_t i, size_t end) {
+        size_t close = closing_[i];
+        if (close >= end) return kNone;
+        size_t inner = SkipSpace(i + 1, close);
+        if (IsWord(inner, "fn")) ++inner;
+        WriteTrimmed(inner, close);
+        return close + 1;
+    }
+
+    // Placeholders that differ only in case, accented letters included, are one parameter:
+    // every occurrence takes the spelling of the first.
+    const std::string& PlaceholderSpelling(std::string_view name) {
+        std::string text(name);
+        for (const std::string& known : placeholders_)
+            if (SameText(known, text)) return known;
+        return placeholders_.emplace_back(std::move(text));
+    }
+
+    std::vector<SqlToken> tokens_;
+    std::vector<size_t> closing_;
+    std::vector<std::string> placeholders_;
+    std::string text_;
+};
+
+}  // namespace
+
+std::string ParaSQLite(const std::string& statement) { return Translator(statement).Text(); }
+
+}  // namespace SqlDialect

@@ -1,0 +1,72 @@
+#include "platform/data/SqlTokenizer.h"
+
+#include <cctype>
+
+namespace SqlDialect {
+
+namespace {
+
+// Letters, digits, '_' and '$', and every byte of a UTF-8 sequence, as SQLite reads names.
+bool IsWordChar(char c) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 || std::isalnum(byte) || c == '_' || c == '$';
+}
+
+// End of the quoted text that opens at start; the end of the statement when it is not closed.
+size_t QuotedEnd(std::string_view text, size_t start) {
+    const char quote = text[start];
+    size_t i = start + 1;
+    while (i < text.size()) {
+        if (text[i] != quote) {
+            ++i;
+        } else if (i + 1 < text.size() && text[i + 1] == quote) {
+            i += 2;
+        } else {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
+size_t WordEnd(std::string_view text, size_t start) {
+    size_t i = start;
+    while (i < text.size() && IsWordChar(text[i])) ++i;
+    return i;
+}
+
+size_t SpaceEnd(std::string_view text, size_t start) {
+    size_t i = start;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    return i;
+}
+
+}  // namespace
+
+std::vector<SqlToken> TokenizeSql(std::string_view statement) {
+    using Kind = SqlToken::Kind;
+    std::vector<SqlToken> tokens;
+    size_t i = 0;
+    while (i < statement.size()) {
+        const char c = statement[i];
+        Kind kind = Kind::Symbol;
+        size_t end = i + 1;
+        if (c == '\'' || c == '"') {
+            kind = Kind::Quoted;
+            end = QuotedEnd(statement, i);
+        } else if (std::isspace(static_cast<unsigned char>(c))) {
+            kind = Kind::Space;
+            end = SpaceEnd(statement, i);
+        } else if (IsWordChar(c)) {
+            kind = Kind::Word;
+            end = WordEnd(statement, i);
+        } else if (c == ':' && i + 1 < statement.size() && IsWordChar(statement[i + 1])) {
+            kind = Kind::Placeholder;
+            end = WordEnd(statement, i + 1);
+        }
+        tokens.push_back({kind, statement.substr(i, end - i)});
+        i = end;
+    }
+    return tokens;
+}
+
+}  // namespace SqlDialect

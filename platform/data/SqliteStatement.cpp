@@ -1,0 +1,26 @@
+#include "platform/data/SqliteStatement.h"
+
+#include <string_view>
+
+#include "platform/util/Classes.h"
+
+namespace Nutildb {
+
+void RaiseDatabaseError(sqlite3* db, const std::string& sql) {
+    throw EDatabaseError(std::string(sqlite3_errmsg(db)) + "\nComando: " + sql);
+}
+
+SqliteStatement PrepareStatement(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, &tail);
+    SqliteStatement statement(raw);
+    if (rc != SQLITE_OK) RaiseDatabaseError(db, sql);
+    if (!statement) throw EDatabaseError("Comando SQL vazio.");
+    std::string_view rest(tail, static_cast<size_t>(sql.data() + sql.size() - tail));
+    if (rest.find_first_not_of(" \t\r\n;") != std::string_view::npos)
+        throw EDatabaseError("O texto contém mais de um comando SQL.\nComando: " + sql);
+    return statement;
+}
+
+}  // namespace Nutildb

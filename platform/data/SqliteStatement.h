@@ -1,0 +1,23 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+
+namespace Nutildb {
+
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// Compiles the one statement of sql. EDatabaseError with SQLite's message when it does not
+// compile, and when the text holds no statement or more than one.
+SqliteStatement PrepareStatement(sqlite3* db, const std::string& sql);
+
+// EDatabaseError carrying SQLite's last message on db, followed by the statement.
+[[noreturn]] void RaiseDatabaseError(sqlite3* db, const std::string& sql);
+
+}  // namespace Nutildb

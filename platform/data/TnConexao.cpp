@@ -1,0 +1,44 @@
+#include <sqlite3.h>
+
+#include "platform/data/Nutildb.h"
+#include "platform/util/Classes.h"
+
+namespace Nutildb {
+
+namespace {
+
+// Another program of the office may be writing; wait for it rather than fail at once.
+constexpr int kBusyTimeoutMs = 5000;
+
+// Top of the stack of live connections, linked through previous_.
+TnConexao* current = nullptr;
+
+}  // namespace
+
+void TnConexao::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+TnConexao::TnConexao(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK)
+        throw EDatabaseError("Não foi possível abrir o banco de dados '" + path + "': " +
+                             (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    previous_ = current;
+    current = this;
+}
+
+// Unlinks this connection wherever it stands, so that closing out of order keeps the others.
+TnConexao::~TnConexao() {
+    TnConexao** link = &current;
+    while (*link != this) link = &(*link)->previous_;
+    *link = previous_;
+}
+
+TnConexao& TnConexao::Atual() {
+    if (current == nullptr) throw Exception("Nenhum banco de dados aberto.");
+    return *current;
+}
+
+}  // namespace Nutildb

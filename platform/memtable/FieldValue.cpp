@@ -1,0 +1,45 @@
+#include "platform/memtable/FieldValue.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+bool IsText(TFieldType type) {
+    return type == TFieldType::ftString || type == TFieldType::ftMemo || type == TFieldType::ftBlob;
+}
+
+bool IsEmptyText(const Variant& value) { return value.kind() == Variant::Kind::String && value.AsString().empty(); }
+
+Variant ToText(const TFieldDef& field, const Variant& value) {
+    std::string text = value.AsString();
+    if (field.DataType == TFieldType::ftString && field.Size > 0 && Utf8Length(text) > static_cast<size_t>(field.Size))
+        text = Utf8Left(text, static_cast<size_t>(field.Size));
+    return Variant(std::move(text));
+}
+
+Variant ToInteger(const TFieldDef& field, const Variant& value) {
+    const int64_t number = value.AsInt64();
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+        throw EConvertError("Valor " + IntToStr(number) + " fora dos limites do campo '" + field.Name + "'.");
+    return Variant(number);
+}
+
+}  // namespace
+
+Variant ToFieldValue(const TFieldDef& field, const Variant& value) {
+    if (value.IsNull() || (!IsText(field.DataType) && IsEmptyText(value))) return Variant();
+    switch (field.DataType) {
+        case TFieldType::ftInteger: return ToInteger(field, value);
+        case TFieldType::ftLargeint: return Variant(value.AsInt64());
+        case TFieldType::ftFloat: return Variant(value.AsFloat());
+        case TFieldType::ftDate: return Variant::FromDate(std::trunc(value.AsDateTime()));
+        case TFieldType::ftDateTime: return Variant::FromDate(value.AsDateTime());
+        case TFieldType::ftBoolean: return Variant(value.AsBoolean());
+        case TFieldType::ftString:
+        case TFieldType::ftMemo:
+        case TFieldType::ftBlob: return ToText(field, value);
+    }
+    return Variant();
+}

@@ -1,0 +1,86 @@
+#include "platform/report/KpxLayout.h"
+
+#include <utility>
+
+#include "platform/util/SysUtils.h"
+
+TFontStyles::TFontStyles(std::initializer_list<TFontStyle> styles) {
+    for (TFontStyle style : styles) bits_ |= static_cast<int>(style);
+}
+
+TkpxObject::TkpxObject(std::string name, int section) : name_(std::move(name)), section_(section) {}
+TkpxObject::~TkpxObject() = default;
+
+TkpxLabel::TkpxLabel(std::string name, int section) : TkpxObject(std::move(name), section) {}
+TkpxLabel::~TkpxLabel() = default;
+
+void TkpxLabel::SetCaption(const std::string& text) {
+    caption_ = text;
+    captionWritten_ = true;
+}
+
+TkqdImage::~TkqdImage() = default;
+TkpxSeries::~TkpxSeries() = default;
+
+TkpxChart::TkpxChart(std::string name, int section, int series) : TkpxObject(std::move(name), section) {
+    for (int i = 0; i < series; ++i) series_.push_back(std::make_unique<TkpxSeries>());
+}
+TkpxChart::~TkpxChart() = default;
+
+TkpxSeries& TkpxChart::Series(int index) {
+    return const_cast<TkpxSeries&>(std::as_const(*this).Series(index));
+}
+
+const TkpxSeries& TkpxChart::Series(int index) const {
+    if (index < 0 || index >= SeriesCount())
+        throw Exception("Série " + IntToStr(index) + " não existe no gráfico '" + Name() + "'.");
+    return *series_[static_cast<size_t>(index)];
+}
+
+TkpxSection::TkpxSection(int number, int height) : Height(height), number_(number) {}
+TkpxSection::~TkpxSection() = default;
+
+TkpxLayout::TkpxLayout() = default;
+TkpxLayout::~TkpxLayout() = default;
+
+TkpxSection& TkpxLayout::AddSection(int number, int height) {
+    auto& slot = sections_[number];
+    if (slot) throw Exception("Seção " + IntToStr(number) + " repetida no layout.");
+    slot = std::make_unique<TkpxSection>(number, height);
+    return *slot;
+}
+
+template <class T>
+T& TkpxLayout::addObject(int section, std::unique_ptr<T> object) {
+    TkpxSection* owner = FindSection(section);
+    if (!owner) throw Exception("Seção " + IntToStr(section) + " não existe no layout.");
+    std::string key = AnsiUpperCase(object->Name());
+    if (byName_.count(key) != 0) throw Exception("Objeto '" + object->Name() + "' repetido no layout.");
+    T& result = *object;
+    byName_.emplace(std::move(key), object.get());
+    owner->Objects.push_back(object.get());
+    objects_.push_back(std::move(object));
+    return result;
+}
+
+TkpxLabel& TkpxLayout::AddLabel(int section, const std::string& name) {
+    return addObject(section, std::make_unique<TkpxLabel>(name, section));
+}
+
+TkqdImage& TkpxLayout::AddImage(int section, const std::string& name) {
+    return addObject(section, std::make_unique<TkqdImage>(name, section));
+}
+
+TkpxChart& TkpxLayout::AddChart(int section, const std::string& name, int series) {
+    return addObject(section, std::make_unique<TkpxChart>(name, section, series));
+}
+
+TkpxSection* TkpxLayout::FindSection(int number) const {
+    auto found = sections_.find(number);
+    return found == sections_.end() ? nullptr : found->second.get();
+}
+
+TkpxObject* TkpxLayout::FindObject(const std::string& name) const {
+    auto found = byName_.find(AnsiUpperCase(name));
+    return found == byName_.end() ? nullptr : found->second;
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+// The printable layout of a report: numbered sections holding named objects.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/util/Api.h"
+#include "platform/util/Classes.h"
+
+enum class TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+class VLUM_API TFontStyles {
+public:
+    TFontStyles() = default;
+    TFontStyles(std::initializer_list<TFontStyle> styles);
+    bool Contains(TFontStyle style) const { return (bits_ & static_cast<int>(style)) != 0; }
+    bool operator==(const TFontStyles&) const = default;
+
+private:
+    int bits_ = 0;
+};
+
+struct VLUM_API TkpxFont {
+    TFontStyles Style;
+};
+
+enum class TkpxAlignment { Left, Right };
+
+class TkpxSection;
+
+// Any named object of the layout.
+class VLUM_API TkpxObject : public TObject {
+public:
+    TkpxObject(std::string name, int section);
+    ~TkpxObject() override;
+    const std::string& Name() const { return name_; }
+    int Section() const { return section_; }
+
+    int Left = 0;
+    int Top = 0;  // line within its section
+    int Width = 0;
+    bool Visible = true;
+    TkpxAlignment Alignment = TkpxAlignment::Left;
+
+private:
+    std::string name_;
+    int section_;
+};
+
+// A text object. Its text is the caption the report wrote; an object bound to a column of the
+// main data set ("Step_1." + column) shows the row's value until the report writes a caption;
+// an object bound to a print parameter shows that parameter.
+class VLUM_API TkpxLabel : public TkpxObject {
+public:
+    TkpxLabel(std::string name, int section);
+    ~TkpxLabel() override;
+
+    void SetCaption(const std::string& text);
+    const std::string& Caption() const { return caption_; }
+    bool CaptionWritten() const { return captionWritten_; }
+
+    std::string DataField;   // column of the main data set, or empty
+    std::string PrintParam;  // print parameter shown, or empty
+    bool PageNumber = false; // shows the page number
+    std::string DisplayFormat;  // FormatFloat mask for a numeric column's value
+    TkpxFont Font;
+
+private:
+    std::string caption_;
+    bool captionWritten_ = false;
+};
+
+class VLUM_API TkqdImage : public TkpxObject {
+public:
+    using TkpxObject::TkpxObject;
+    ~TkqdImage() override;
+    std::string Picture;  // the image's bytes
+};
+
+// A chart series: points with labels, the value format and the legend's text style.
+class VLUM_API TkpxSeries : public TObject {
+public:
+    ~TkpxSeries() override;
+    struct Point {
+        double Value;
+        std::string Label;
+    };
+    void Clear() { points_.clear(); }
+    void Add(double value, const std::string& label) { points_.push_back({value, label}); }
+    const std::vector<Point>& Points() const { return points_; }
+    std::string ValueFormat;
+
+private:
+    std::vector<Point> points_;
+};
+
+class VLUM_API TkpxChart : public TkpxObject {
+public:
+    TkpxChart(std::string name, int section, int series);
+    ~TkpxChart() override;
+    TkpxSeries& Series(int index);
+    const TkpxSeries& Series(int index) const;
+    int SeriesCount() const { return static_cast<int>(series_.size()); }
+    std::string LegendTextStyle;
+
+private:
+    std::vector<std::unique_ptr<TkpxSeries>> series_;
+};
+
+class VLUM_API TkpxSection : public TObject {
+public:
+    TkpxSection(int number, int height);
+    ~TkpxSection() override;
+    int Number() const { return number_; }
+    int Height = 1;  // lines
+    bool Visible = true;
+    std::vector<TkpxObject*> Objects;  // in layout order; owned by the layout
+
+private:
+    int number_;
+};
+
+// Owns sections and objects; look-ups by name ignore case, accented letters included.
+class VLUM_API TkpxLayout {
+public:
+    TkpxLayout();
+    ~TkpxLayout();
+    TkpxLayout(const TkpxLayout&) = delete;
+    TkpxLayout& operator=(const TkpxLayout&) = delete;
+
+    TkpxSection& AddSection(int number, int height);
+    TkpxLabel& AddLabel(int section, const std::string& name);
+    TkqdImage& AddImage(int section, const std::string& name);
+    TkpxChart& AddChart(int section, const std::string& name, int series);
+
+    TkpxSection* FindSection(int number) const;
+    TkpxObject* FindObject(const std::string& name) const;
+    const std::map<int, std::unique_ptr<TkpxSection>>& Sections() const { return sections_; }
+
+private:
+    template <class T>
+    T& addObject(int section, std::unique_ptr<T> object);
+
+    std::map<int, std::unique_ptr<TkpxSection>> sections_;
+    std::vector<std::unique_ptr<TkpxObject>> objects_;
+    std::unordered_map<std::string, TkpxObject*> byName_;
+};

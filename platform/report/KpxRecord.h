@@ -1,0 +1,40 @@
+#pragma once
+
+// What the report engine saw during a run, in order: the host renders it and the tests
+// compare it.
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/util/Api.h"
+
+using TkpxPairs = std::vector<std::pair<std::string, std::string>>;
+
+struct VLUM_API TkpxChartSnapshot {
+    std::string Name;
+    std::vector<TkpxPairs> Series;  // per series: label → value as text
+};
+
+// One printed section with what it showed.
+struct VLUM_API TkpxSectionPrinted {
+    int Section = 0;
+    int Page = 0;
+    TkpxPairs Params;    // print parameters set, by name
+    TkpxPairs Captions;  // visible objects of the section and their text, in layout order
+    TkpxPairs Row;       // the main data set's current row
+    std::vector<TkpxChartSnapshot> Charts;
+};
+
+struct VLUM_API TkpxProgress {
+    int Done = 0;
+    int Total = 0;
+};
+
+struct VLUM_API TkpxMessage {
+    int Kind = 0;
+    std::string Text;
+};
+
+using TkpxEvent = std::variant<TkpxSectionPrinted, TkpxProgress>;

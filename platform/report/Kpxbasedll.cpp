@@ -1,0 +1,32 @@
+#include "platform/report/Kpxbasedll.h"
+
+TkpxBaseDll::TkpxBaseDll(TkpxReport* report) : report_(report) {}
+TkpxBaseDll::~TkpxBaseDll() = default;
+
+std::string TkpxBaseDll::Versao() { return ""; }
+void TkpxBaseDll::CriarListaSectionsParaZebrar() {}
+void TkpxBaseDll::CriarListaSectionsTrocaCor() {}
+void TkpxBaseDll::RepInterno() {}
+void TkpxBaseDll::ImprimirInterno() {}
+void TkpxBaseDll::DoParamChange(TObject*, TkqdParamItem*) {}
+void TkpxBaseDll::DoParamEnter(TObject*, TkqdParamItem*) {}
+void TkpxBaseDll::DoParamExit(TObject*, TkqdParamItem*) {}
+void TkpxBaseDll::DoZebradoBeforeSection(TObject*, int) {}
+void TkpxBaseDll::DepoisConfigurar(TObject*) {}
+void TkpxBaseDll::AntesConfigurar() {}
+
+void TkpxBaseDll::RepObjCaption(const std::string& objectName, const std::string& text) {
+    report_->RepObjCaption(objectName, text);
+}
+
+std::string TkpxBaseDll::RepParam(const std::string& name) const { return report_->GetParams()->GetValues(name); }
+
+void TkpxBaseDll::RepParam(const std::string& name, const std::string& text) {
+    report_->GetParams()->SetValues(name, text);
+}
+
+void TkpxBaseDll::RepPrintSection(int section) { report_->RepPrintSection(section); }
+void TkpxBaseDll::RepEndOfPage(bool value) { report_->RepEndOfPage(value); }
+void TkpxBaseDll::RepShowProgress(int done, int total) { report_->CSLShowProgress(done, total); }
+
+TkpxBaseDllClass::~TkpxBaseDllClass() = default;

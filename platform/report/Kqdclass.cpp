@@ -1,0 +1,80 @@
+#include "platform/report/Kqdclass.h"
+
+EkqdError::~EkqdError() = default;
+
+namespace {
+
+constexpr size_t kMaxParamName = 128;
+
+std::string nameKey(const std::string& name) { return AnsiUpperCase(name); }
+
+}  // namespace
+
+TnFraControle::TnFraControle(TkqdParamItem& item) : item_(item) {}
+TnFraControle::~TnFraControle() = default;
+int TnFraControle::GetAsInteger() const { return item_.GetAsInteger(); }
+std::string TnFraControle::GetAsString() const { return item_.GetAsString(); }
+TDateTime TnFraControle::GetAsDate() const { return item_.GetAsDate(); }
+void TnFraControle::SetAsInteger(int value) { item_.SetAsInteger(value); }
+void TnFraControle::SetAsString(const std::string& value) { item_.SetAsString(value); }
+void TnFraControle::SetAsDate(TDateTime value) { item_.SetAsDate(value); }
+
+TkqdParamItem::TkqdParamItem(std::string name, TkqdParamKind kind, std::string value)
+    : name_(std::move(name)), kind_(kind), value_(std::move(value)), editor_(*this) {}
+TkqdParamItem::~TkqdParamItem() = default;
+
+TDateTime TkqdParamItem::GetAsDate() const { return StrToDate(value_); }
+int TkqdParamItem::GetAsInteger() const { return StrToInt(value_); }
+void TkqdParamItem::SetAsDate(TDateTime value) { value_ = DateToStr(value); }
+void TkqdParamItem::SetAsInteger(int value) { value_ = IntToStr(value); }
+
+TkqdPowerParam::TkqdPowerParam() = default;
+TkqdPowerParam::~TkqdPowerParam() = default;
+
+TkqdParamItem& TkqdPowerParam::Add(const std::string& name, TkqdParamKind kind, const std::string& value) {
+    if (name.empty() || Utf8Length(name) > kMaxParamName)
+        throw EkqdError("Nome de parâmetro inválido: '" + name + "'");
+    std::string key = nameKey(name);
+    if (byName_.count(key) != 0) throw EkqdError("Parâmetro duplicado: '" + name + "'");
+    items_.push_back(std::make_unique<TkqdParamItem>(name, kind, value));
+    byName_.emplace(std::move(key), items_.back().get());
+    return *items_.back();
+}
+
+TkqdParamItem* TkqdPowerParam::FindParam(const std::string& name) const {
+    auto found = byName_.find(nameKey(name));
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+std::string TkqdPowerParam::GetValues(const std::string& name) const {
+    const TkqdParamItem* item = FindParam(name);
+    return item ? item->GetAsString() : std::string();
+}
+
+void TkqdPowerParam::SetValues(const std::string& name, const std::string& text) {
+    if (TkqdParamItem* item = FindParam(name)) {
+        item->SetValue(text);
+        return;
+    }
+    Add(name, TkqdParamKind::Print, text);
+}
+
+TkqdParamItem& TkqdPowerParam::Param(const std::string& name) const {
+    if (TkqdParamItem* item = FindParam(name)) return *item;
+    throw EkqdError("Parâmetro não encontrado: '" + name + "'");
+}
+
+int TkqdPowerParam::GetCount() const { return static_cast<int>(items_.size()); }
+
+TkqdParamItem& TkqdPowerParam::GetParams(int index) const {
+    if (index < 0 || index >= GetCount())
+        throw EkqdError("Índice de parâmetro fora dos limites: " + IntToStr(index));
+    return *items_[static_cast<size_t>(index)];
+}
+
+void TkqdPowerParam::EdRequiredField(const std::string& name, bool flag) { Param(name).SetRequired(flag); }
+void TkqdPowerParam::EdEnabledField(const std::string& name, bool flag) { Param(name).SetEnabled(flag); }
+TnFraControle& TkqdPowerParam::EdFindFieldControl(const std::string& name) { return Param(name).Editor(); }
+
+TkqdPowerQuery::TkqdPowerQuery() = default;
+TkqdPowerQuery::~TkqdPowerQuery() = default;

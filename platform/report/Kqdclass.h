@@ -1,0 +1,113 @@
+#pragma once
+
+// The parameter package: the report's parameter list, its items and the headless dialog
+// model behind them (value, required and enabled state, and an editor per item).
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/util/Api.h"
+#include "platform/util/Classes.h"
+#include "platform/util/SysUtils.h"
+
+// Raised by a report for parameter limits; ends the print like any exception.
+class VLUM_API EkqdError : public Exception {
+public:
+    using Exception::Exception;
+    ~EkqdError() override;
+};
+
+// How a parameter's value is entered and bound into the report's main query.
+enum class TkqdParamKind { String, Integer, Float, Date, Print };
+
+class TkqdParamItem;
+
+// The editor that shows one parameter in the dialog; it acts on the value shown.
+class VLUM_API TnFraControle : public TObject {
+public:
+    explicit TnFraControle(TkqdParamItem& item);
+    ~TnFraControle() override;
+    int GetAsInteger() const;
+    std::string GetAsString() const;
+    TDateTime GetAsDate() const;
+    void SetAsInteger(int value);
+    void SetAsString(const std::string& value);
+    void SetAsDate(TDateTime value);
+
+private:
+    TkqdParamItem& item_;
+};
+
+class VLUM_API TkqdParamItem : public TObject {
+public:
+    TkqdParamItem(std::string name, TkqdParamKind kind, std::string value);
+    ~TkqdParamItem() override;
+
+    const std::string& Name() const { return name_; }
+    TkqdParamKind Kind() const { return kind_; }
+
+    // Typed reads raise EConvertError for text that is no date or no integer.
+    TDateTime GetAsDate() const;
+    int GetAsInteger() const;
+    std::string GetAsString() const { return value_; }
+    void SetAsDate(TDateTime value);
+    void SetAsInteger(int value);
+    void SetAsString(const std::string& value) { value_ = value; }
+    void SetValue(const std::string& value) { value_ = value; }
+
+    bool Required() const { return required_; }
+    bool Enabled() const { return enabled_; }
+    void SetRequired(bool flag) { required_ = flag; }
+    void SetEnabled(bool flag) { enabled_ = flag; }
+    TnFraControle& Editor() { return editor_; }
+
+private:
+    std::string name_;
+    TkqdParamKind kind_;
+    std::string value_;
+    bool required_ = false;
+    bool enabled_ = true;
+    TnFraControle editor_;
+};
+
+// The run's parameter list: the report's parameters and the print parameters the report writes.
+// Names are compared ignoring case (accented letters included) and hold at most 128 characters.
+class VLUM_API TkqdPowerParam : public TObject {
+public:
+    TkqdPowerParam();
+    ~TkqdPowerParam() override;
+
+    TkqdParamItem& Add(const std::string& name, TkqdParamKind kind, const std::string& value = "");
+
+    // Text of a parameter; empty when the parameter is empty or absent.
+    std::string GetValues(const std::string& name) const;
+    // Writes a print parameter (created on first use); an empty text clears it.
+    void SetValues(const std::string& name, const std::string& text);
+    // The item; EkqdError naming the parameter when there is none.
+    TkqdParamItem& Param(const std::string& name) const;
+    TkqdParamItem* FindParam(const std::string& name) const;
+    int GetCount() const;
+    TkqdParamItem& GetParams(int index) const;
+
+    void EdRequiredField(const std::string& name, bool flag);
+    void EdEnabledField(const std::string& name, bool flag);
+    TnFraControle& EdFindFieldControl(const std::string& name);
+
+private:
+    std::vector<std::unique_ptr<TkqdParamItem>> items_;
+    std::unordered_map<std::string, TkqdParamItem*> byName_;
+};
+
+// Anything that has a parameter list; the report object is one.
+class VLUM_API TkqdPowerQuery : public TObject {
+public:
+    TkqdPowerQuery();
+    ~TkqdPowerQuery() override;
+    TkqdPowerParam* GetParams() { return &params_; }
+    const TkqdPowerParam* GetParams() const { return &params_; }
+
+private:
+    TkqdPowerParam params_;
+};

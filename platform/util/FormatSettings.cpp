@@ -1,0 +1,6 @@
+#include "platform/util/SysUtils.h"
+
+TFormatSettings& FormatSettings() {
+    static TFormatSettings settings;
+    return settings;
+}

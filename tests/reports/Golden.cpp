@@ -1,0 +1,47 @@
+#include "Golden.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "TestDatabase.h"
+#include "host/PluginDirectory.h"
+#include "host/TextRenderer.h"
+#include "host/TranscriptRenderer.h"
+
+namespace {
+
+PrintedReport print(const std::string& pluginName, const ParameterValues& parameters) {
+    PluginLibrary plugin(PluginPath(DefaultPluginDirectory(), pluginName));
+    return PrintReport(plugin, ReportDefinition::Load(DefinitionPath(pluginName)), parameters);
+}
+
+void compare(const GoldenCase& golden, const std::string& actual) {
+    const std::string path = SourcePath(golden.Golden);
+    const char* update = std::getenv("VLUM_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::ofstream(path, std::ios::binary) << actual;
+        return;
+    }
+    EXPECT_EQ(actual, ReadFile(path)) << "golden file " << golden.Golden;
+}
+
+}  // namespace
+
+void ExpectGoldenTranscript(const GoldenCase& golden) {
+    compare(golden, RenderTranscript(*print(golden.Plugin, golden.Parameters).Report));
+}
+
+void ExpectGoldenText(const GoldenCase& golden) {
+    compare(golden, RenderText(*print(golden.Plugin, golden.Parameters).Report));
+}
+
+std::string PrintError(const std::string& plugin, const ParameterValues& parameters) {
+    try {
+        print(plugin, parameters);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}

@@ -1,0 +1,100 @@
+// The host program as a user runs it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "TestDatabase.h"
+#include "host/PluginDirectory.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome vlum(const std::string& arguments) {
+    const std::string errFile = std::filesystem::temp_directory_path() / ("vlum-err-" + std::to_string(getpid()));
+    const std::string command = ProgramDirectory() + "/vlum " + arguments + " 2>" + errFile;
+    Outcome outcome{};
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    size_t read;
+    while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.out.append(buffer, read);
+    int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.err = ReadFile(errFile);
+    std::filesystem::remove(errFile);
+    return outcome;
+}
+
+}  // namespace
+
+TEST(Host, ListsEveryPluginWithClassAndVersion) {
+    Outcome listed = vlum("list");
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    for (const std::string line :
+         {"vLumORAtivEmpresaDptoCustoEscrit\tTvLumORAtivEmpresaDptoCustoEscrit\t[versao: 1.0.0.0]",
+          "vLumORCustoEscritEmpresaDpto\tTvLumORCustoEscritEmpresaDpto\t[versao: 1.0.0.0]",
+          "vLumORCustoEscritFixoDepartamento\tTvLumORCustoEscritFixo\t[versao: 1.0.0.0]",
+          "vLumORDepartamentoCustoEscritFixo\tTvLumORDepartamentoCustoEscritFixo\t[versao: 1.0.0.0]",
+          "vLumORDptoEmpresaCustoEscrit\tTvLumORDptoEmpresaCustoEscrit\t[versao: 1.0.0.0]",
+          "vLumOREmpresaDptoCustoEscrit\tTvLumOREmpresaDptoCustoEscrit\t[versao: 1.0.0.0]"})
+        EXPECT_NE(listed.out.find(line + "\n"), std::string::npos) << line;
+}
+
+TEST(Host, UsageErrorsExitWithTwo) {
+    for (const std::string arguments : {"", "imprimir", "print vLumORDepartamentoCustoEscritFixo",
+                                        "print x --db y --format pdf", "demo-db f --scale 0", "list -p"}) {
+        Outcome outcome = vlum(arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_NE(outcome.err.find("uso:"), std::string::npos) << arguments;
+    }
+}
+
+class HostPrint : public ::testing::Test {
+protected:
+    TestDatabase database{"custos.sql"};
+    std::string out = std::filesystem::temp_directory_path() / ("vlum-out-" + std::to_string(getpid()) + ".txt");
+    void TearDown() override { std::filesystem::remove(out); }
+    std::string print(const std::string& pData, const std::string& format) {
+        return "print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=" + pData +
+               " --format " + format + " --out " + out;
+    }
+};
+
+TEST_F(HostPrint, WritesTheRenderedReport) {
+    Outcome outcome = vlum(print("01/03/2025", "transcript"));
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    std::string written = ReadFile(out);
+    EXPECT_NE(written.find("\"Departamento por Custos Fixos Escritório - 03/2025\""), std::string::npos);
+    EXPECT_NE(written.find("\"Step_1.ValorCusto\":\"1.150,00\""), std::string::npos);
+}
+
+TEST_F(HostPrint, ConversionErrorReachesTheUserAndLeavesNoFile) {
+    for (const std::string pData : {"''", "99/99/2025"}) {
+        Outcome outcome = vlum(print(pData, "text"));
+        EXPECT_EQ(outcome.status, 1) << pData;
+        EXPECT_NE(outcome.err.find("não é uma data válida"), std::string::npos) << outcome.err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+        EXPECT_FALSE(std::filesystem::exists(out + ".tmp"));
+    }
+}
+
+TEST_F(HostPrint, UnknownParameterIsAnError) {
+    Outcome outcome = vlum(print("01/03/2025", "text") + " -p pNada=1");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("pNada"), std::string::npos);
+}
+
+TEST(HostDialog, ShowsEveryParameterWithItsStates) {
+    Outcome outcome = vlum("dialog vLumORCustoEscritEmpresaDpto -p pDataIni=01/03/2025");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "pDataIni=01/03/2025 required=sim enabled=sim\n"
+              "pDataFim= required=sim enabled=sim\n");
+}

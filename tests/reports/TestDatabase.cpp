@@ -1,0 +1,44 @@
+#include "TestDatabase.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "db/DemoDatabase.h"
+
+std::string SourcePath(const std::string& relative) { return std::string(VLUM_SOURCE_DIR) + "/" + relative; }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Exception("arquivo não encontrado: " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TestDatabase::TestDatabase(const std::string& fixture) {
+    static int sequence = 0;
+    path_ = (std::filesystem::temp_directory_path() /
+             ("vlum-test-" + std::to_string(getpid()) + "-" + std::to_string(++sequence) + ".db")).string();
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK) throw Exception("não foi possível criar " + path_);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(db, sqlite3_close);
+    DemoDatabase::CriarEsquema(db);
+    std::string script = ReadFile(SourcePath("tests/reports/fixtures/" + fixture));
+    char* error = nullptr;
+    if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : "";
+        sqlite3_free(error);
+        throw Exception("fixture " + fixture + ": " + message);
+    }
+    owner.reset();
+    connection_ = std::make_unique<Nutildb::TnConexao>(path_);
+}
+
+TestDatabase::~TestDatabase() {
+    connection_.reset();
+    std::filesystem::remove(path_);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/data/Nutildb.h"
+
+// A throw-away database: the schema plus a fixture script from tests/reports/fixtures, opened
+// as the current connection while the object lives; the file is removed afterwards.
+class TestDatabase {
+public:
+    explicit TestDatabase(const std::string& fixture);
+    ~TestDatabase();
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    std::unique_ptr<Nutildb::TnConexao> connection_;
+};
+
+std::string SourcePath(const std::string& relative);
+std::string ReadFile(const std::string& path);

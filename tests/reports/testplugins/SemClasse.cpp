@@ -1,0 +1,3 @@
+// A plug-in that registers no report class.
+
+#include "frame/kpxBaseDllReg.h"

@@ -1,0 +1,141 @@
+// The report engine: pagination, section events, layout look-ups and what each printed
+// section records.
+
+#include <gtest/gtest.h>
+
+#include "platform/report/Kpxclass.h"
+
+namespace {
+
+// Header (1) of one line, detail (8) of one line, total (9) of two lines; pages of 4 lines.
+std::unique_ptr<TkpxReport> smallReport() {
+    auto report = std::make_unique<TkpxReport>(4);
+    TkpxLayout& layout = report->Layout();
+    layout.AddSection(1, 1);
+    layout.AddLabel(1, "Título").SetCaption("Relatório");
+    layout.AddSection(8, 1);
+    layout.AddLabel(8, "Step_1.Codigo").DataField = "Codigo";
+    layout.AddLabel(8, "valor").PrintParam = "R1";
+    layout.AddSection(9, 2);
+    return report;
+}
+
+std::vector<std::pair<int, int>> sectionsAndPages(const TkpxReport& report) {
+    std::vector<std::pair<int, int>> printed;
+    for (const TkpxEvent& event : report.Events())
+        if (auto* section = std::get_if<TkpxSectionPrinted>(&event)) printed.emplace_back(section->Section, section->Page);
+    return printed;
+}
+
+using Printed = std::vector<std::pair<int, int>>;
+
+}  // namespace
+
+TEST(KpxReport, PagesStartLazilyWithTheHeader) {
+    auto report = smallReport();
+    EXPECT_TRUE(sectionsAndPages(*report).empty());
+    for (int i = 0; i < 4; ++i) report->RepPrintSection(8);
+    // 1 header line + 3 details fill a page of 4; the fourth detail opens page 2.
+    EXPECT_EQ(sectionsAndPages(*report), (Printed{{1, 1}, {8, 1}, {8, 1}, {8, 1}, {1, 2}, {8, 2}}));
+}
+
+TEST(KpxReport, PageEndWithoutFurtherOutputLeavesNoBlankPage) {
+    auto report = smallReport();
+    report->RepPrintSection(8);
+    report->SetCSLIsPageEnd(true);
+    EXPECT_EQ(report->PageCount(), 1);
+    report->RepPrintSection(9);
+    report->RepEndOfPage(true);
+    EXPECT_EQ(sectionsAndPages(*report), (Printed{{1, 1}, {8, 1}, {1, 2}, {9, 2}}));
+    EXPECT_EQ(report->PageCount(), 2);
+}
+
+TEST(KpxReport, SectionEventsFireAroundEverySectionAndMayPrint) {
+    auto report = smallReport();
+    std::vector<std::string> seen;
+    report->OnBeforeSection = [&](TObject* sender, int section) {
+        EXPECT_EQ(sender, report.get());
+        seen.push_back("antes " + std::to_string(section));
+        if (section == 1) report->RepPrintSection(9);  // a column header printed by the handler
+    };
+    report->OnAfterSection = [&](TObject*, int section) { seen.push_back("depois " + std::to_string(section)); };
+    report->RepPrintSection(8);
+    EXPECT_EQ(seen, (std::vector<std::string>{"antes 1", "antes 9", "depois 9", "depois 1", "antes 8", "depois 8"}));
+    EXPECT_EQ(sectionsAndPages(*report), (Printed{{9, 1}, {1, 1}, {8, 1}}));
+}
+
+TEST(KpxReport, LookupsIgnoreCaseAccentsIncluded) {
+    auto report = smallReport();
+    EXPECT_EQ(&report->LabelByName("título"), &report->LabelByName("TÍTULO"));
+    EXPECT_EQ(&report->LabelByName("step_1.codigo"), &report->LabelByName("Step_1.Codigo"));
+    EXPECT_EQ(&report->GetSections(9), report->Layout().FindSection(9));
+}
+
+TEST(KpxReport, MissingLayoutObjectsAreNamedInTheError) {
+    auto report = smallReport();
+    EXPECT_THROW(
+        {
+            try {
+                report->RepObjCaption("etiqueta99", "x");
+            } catch (const Exception& e) {
+                EXPECT_NE(std::string(e.what()).find("etiqueta99"), std::string::npos);
+                throw;
+            }
+        },
+        Exception);
+    EXPECT_THROW(report->RepPrintSection(20), Exception);
+    EXPECT_THROW(report->GraficoByName("Título"), Exception);  // a label is no chart
+    EXPECT_THROW(report->ImageByName("logo"), Exception);
+}
+
+TEST(KpxReport, SectionRecordsWhatItShowed) {
+    auto report = smallReport();
+    TnClientDataSet data;
+    data.FieldDefs().Add("Codigo", TFieldType::ftInteger);
+    data.CreateDataSet();
+    data.AppendRecord({7});
+    data.AppendRecord({8});
+    data.First();
+    report->SetDataSet(&data);
+
+    report->GetParams()->SetValues("R1", "12,50");
+    report->RepPrintSection(8);  // the bound object shows the row
+    data.Next();
+    report->RepObjCaption("Step_1.Codigo", "");  // written: blank, whatever the row holds
+    report->GetParams()->SetValues("R1", "");
+    report->RepPrintSection(8);
+
+    const auto& first = std::get<TkpxSectionPrinted>(report->Events()[1]);
+    EXPECT_EQ(first.Captions, (TkpxPairs{{"Step_1.Codigo", "7"}, {"valor", "12,50"}}));
+    EXPECT_EQ(first.Params, (TkpxPairs{{"R1", "12,50"}}));
+    EXPECT_EQ(first.Row, (TkpxPairs{{"Codigo", "7"}}));
+    const auto& second = std::get<TkpxSectionPrinted>(report->Events()[2]);
+    EXPECT_EQ(second.Captions, (TkpxPairs{{"Step_1.Codigo", ""}, {"valor", ""}}));
+    EXPECT_TRUE(second.Params.empty());
+    EXPECT_EQ(second.Row, (TkpxPairs{{"Codigo", "8"}}));
+}
+
+TEST(KpxReport, MessagesAndProgressAreRecorded) {
+    TkpxReport report;
+    report.MsgMensagem(1, "antes de configurar");
+    report.MsgConfigurar({"Mensagem"});
+    report.MsgLimparListaMensagem();
+    report.MsgMensagem(4, "Empresa: 0001 - Alfa - Sem margem de lucro configurada");
+    report.CSLShowProgress(1, 2);
+    ASSERT_EQ(report.Messages().size(), 1u);
+    EXPECT_EQ(report.Messages()[0].Kind, 4);
+    EXPECT_EQ(report.MessageColumns(), std::vector<std::string>{"Mensagem"});
+    EXPECT_EQ(std::get<TkpxProgress>(report.Events().at(0)).Done, 1);
+}
+
+TEST(KpxReport, ChartContentIsRecordedWithItsSection) {
+    TkpxReport report;
+    report.Layout().AddSection(8, 10);
+    TkpxChart& chart = report.Layout().AddChart(8, "Gráfico1", 1);
+    report.GraficoByName("gráfico1").Series(0).Add(2.5, "Fiscal");
+    report.RepPrintSection(8);
+    const auto& printed = std::get<TkpxSectionPrinted>(report.Events()[0]);
+    ASSERT_EQ(printed.Charts.size(), 1u);
+    EXPECT_EQ(printed.Charts[0].Series[0], (TkpxPairs{{"Fiscal", "2,5"}}));
+    EXPECT_THROW(chart.Series(1), Exception);
+}

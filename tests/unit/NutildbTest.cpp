@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/Nutildb.h"
+#include "platform/util/Classes.h"
+
+using Nutildb::ExecutarSQL;
+using Nutildb::TnConexao;
+
+namespace {
+
+const char* const kSchema = R"(
+CREATE TABLE EMPRESA (CODIGOEMPRESA INTEGER, NOMEEMPRESA VARCHAR(40), MARGEM NUMERIC(15,2), FUNDACAO DATE,
+                      ALTERACAO TIMESTAMP, OBS TEXT, LOGO BLOB, ATIVA BOOLEAN, FATURAMENTO BIGINT);
+INSERT INTO EMPRESA VALUES (1, 'Alfa', 12.5, '2020-01-15', '2024-03-05 10:30:00', 'nota', x'0102', 1, 5000000000);
+INSERT INTO EMPRESA VALUES (2, 'Beta', NULL, NULL, NULL, NULL, NULL, 0, NULL);
+CREATE TABLE USUARIO (CODIGOUSUARIO INTEGER, NOMEUSUARIO VARCHAR(30));
+INSERT INTO USUARIO VALUES (1, 'ana'), (2, 'bot#q');
+CREATE TABLE TEMPOUSO (CODIGOUSUARIO INTEGER, CODIGOEMPRESA INTEGER, DATAUSO DATE, TEMPOUSO INTEGER);
+INSERT INTO TEMPOUSO VALUES (1, 0, '2024-01-10', 100), (1, 2, '2024-01-31', 200), (2, 0, '2024-02-01', 300),
+                            (1, 0, '2024-02-15', 50);
+CREATE TABLE DATARUIM (DATA DATE);
+INSERT INTO DATARUIM VALUES ('31/01/2024');
+)";
+
+struct CloseTestDatabase {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+
+template <class E, class F>
+std::string MessageOf(F action) {
+    try {
+        action();
+    } catch (const E& e) {
+        return e.Message();
+    }
+    ADD_FAILURE() << "no exception";
+    return {};
+}
+
+// One small database for the suite, written here and read through TnConexao by every test.
+class NutildbTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        path_ = (std::filesystem::temp_directory_path() / ("nutildb_test_" + std::to_string(getpid()) + ".db")).string();
+        std::filesystem::remove(path_);
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        std::unique_ptr<sqlite3, CloseTestDatabase> db(raw);
+        ASSERT_EQ(rc, SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db.get());
+    }
+    static void TearDownTestSuite() { std::filesystem::remove(path_); }
+
+    static std::string path_;
+    TnConexao conexao_{path_};
+};
+
+std::string NutildbTest::path_;
+
+TEST_F(NutildbTest, BindsOneValuePerDistinctPlaceholderInOrderOfFirstAppearance) {
+    auto ds = ExecutarSQL("select :pB B, :pA A, :PB B2, ':pC' TEXTO", {7, "x"});
+    EXPECT_EQ(ds->FieldByName("B")->AsInteger(), 7);
+    EXPECT_EQ(ds->FieldByName("A")->AsString(), "x");
+    EXPECT_EQ(ds->FieldByName("B2")->AsInteger(), 7);
+    EXPECT_EQ(ds->FieldByName("TEXTO")->AsString(), ":pC");
+}
+
+TEST_F(NutildbTest, BindsEveryKindOfValue) {
+    auto ds = ExecutarSQL("select :i I, :f F, :d D, :s S, :b B, :n N",
+                          {int64_t{5000000000}, 2.5, Variant::FromDate(EncodeDate(2024, 1, 31)), "Sé", true, Variant()});
+    EXPECT_EQ(ds->FieldByName("I")->AsLargeInt(), 5000000000);
+    EXPECT_DOUBLE_EQ(ds->FieldByName("F")->AsFloat(), 2.5);
+    EXPECT_EQ(ds->FieldByName("D")->AsString(), "2024-01-31");
+    EXPECT_EQ(ds->FieldByName("S")->AsString(), "Sé");
+    EXPECT_EQ(ds->FieldByName("B")->AsInteger(), 1);
+    EXPECT_TRUE(ds->FieldByName("N")->IsNull());
+}
+
+TEST_F(NutildbTest, DateParametersBoundADateColumn) {
+    const TDateTime endOfJanuary = EncodeDate(2024, 1, 31) + EncodeTime(23, 59, 59, 999);
+    auto ds = ExecutarSQL("select DATAUSO from TEMPOUSO where DATAUSO between :pDataIni and :pDataFim order by DATAUSO",
+                          {Variant::FromDate(EncodeDate(2024, 1, 10)), Variant::FromDate(endOfJanuary)});
+    ASSERT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName("DATAUSO")->AsDateTime(), EncodeDate(2024, 1, 10));
+    ds->Next();
+    EXPECT_EQ(ds->FieldByName("DATAUSO")->AsDateTime(), EncodeDate(2024, 1, 31));
+}
+
+TEST_F(NutildbTest, RunsTheReportsDialect) {
+    auto ds = ExecutarSQL(
+        "select EXTRACT(YEAR FROM T.DATAUSO) ANO, EXTRACT(MONTH FROM T.DATAUSO) MES, sum(T.TEMPOUSO) TEMPOUSO "
+        "from TEMPOUSO T left join USUARIO U on (T.CODIGOUSUARIO = U.CODIGOUSUARIO) "
+        "where cast(T.DATAUSO as Date) <= :pDataFim and {UCASE(U.NOMEUSUARIO)} not like '%#Q' "
+        "group by ANO, MES order by ANO, MES",
+        {Variant::FromDate(EncodeDate(2024, 2, 29))});
+    ASSERT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName("ANO")->AsInteger(), 2024);
+    EXPECT_EQ(ds->FieldByName("MES")->AsInteger(), 1);
+    EXPECT_EQ(ds->FieldByName("TEMPOUSO")->AsInteger(), 300);
+    ds->Next();
+    EXPECT_EQ(ds->FieldByName("MES")->AsInteger(), 2);
+    EXPECT_EQ(ds->FieldByName("TEMPOUSO")->AsInteger(), 50);
+}
+
+struct ExpectedField {
+    const char* name;
+    TFieldType type;
+    int size;
+};
+
+void ExpectFields(const TnClientDataSet& ds, const std::vector<ExpectedField>& expected) {
+    ASSERT_EQ(ds.FieldCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(ds.Fields(i)->FieldName(), expected[i].name);
+        EXPECT_EQ(ds.Fields(i)->DataType(), expected[i].type);
+        EXPECT_EQ(ds.Fields(i)->Size(), expected[i].size);
+    }
+}
+
+TEST_F(NutildbTest, FieldTypesFromDeclaredTypes) {
+    auto ds = ExecutarSQL("select * from EMPRESA where CODIGOEMPRESA = 1");
+    ExpectFields(*ds, {{"CODIGOEMPRESA", TFieldType::ftInteger, 0},
+                       {"NOMEEMPRESA", TFieldType::ftString, 40},
+                       {"MARGEM", TFieldType::ftFloat, 0},
+                       {"FUNDACAO", TFieldType::ftDate, 0},
+                       {"ALTERACAO", TFieldType::ftDateTime, 0},
+                       {"OBS", TFieldType::ftMemo, 0},
+                       {"LOGO", TFieldType::ftBlob, 0},
+                       {"ATIVA", TFieldType::ftBoolean, 0},
+                       {"FATURAMENTO", TFieldType::ftLargeint, 0}});
+    EXPECT_DOUBLE_EQ(ds->FieldByName("MARGEM")->AsFloat(), 12.5);
+    EXPECT_EQ(ds->FieldByName("FUNDACAO")->AsDateTime(), EncodeDate(2020, 1, 15));
+    EXPECT_DOUBLE_EQ(ds->FieldByName("ALTERACAO")->AsDateTime(), EncodeDate(2024, 3, 5) + EncodeTime(10, 30, 0, 0));
+    EXPECT_EQ(ds->FieldByName("LOGO")->AsString(), std::string("\x01\x02"));
+    EXPECT_TRUE(ds->FieldByName("ATIVA")->AsBoolean());
+    EXPECT_EQ(ds->FieldByName("FATURAMENTO")->AsLargeInt(), 5000000000);
+}
+
+TEST_F(NutildbTest, NullsInTypedColumnsStayNull) {
+    auto ds = ExecutarSQL("select MARGEM, FUNDACAO, ALTERACAO, FATURAMENTO from EMPRESA where CODIGOEMPRESA = 2");
+    for (int i = 0; i < ds->FieldCount(); ++i) EXPECT_TRUE(ds->Fields(i)->IsNull()) << ds->Fields(i)->FieldName();
+}
+
+TEST_F(NutildbTest, FieldTypesOfExpressionsComeFromTheirValues) {
+    auto ds = ExecutarSQL(
+        "select count(*) N, sum(MARGEM) S, NOMEEMPRESA || '!', max(FUNDACAO) ULTIMA, NULL NADA, x'00' B "
+        "from EMPRESA");
+    ExpectFields(*ds, {{"N", TFieldType::ftLargeint, 0},
+                       {"S", TFieldType::ftFloat, 0},
+                       {"NOMEEMPRESA || '!'", TFieldType::ftString, 0},
+                       {"ULTIMA", TFieldType::ftString, 0},
+                       {"NADA", TFieldType::ftString, 0},
+                       {"B", TFieldType::ftBlob, 0}});
+    EXPECT_EQ(ds->FieldByName("N")->AsInteger(), 2);
+    EXPECT_EQ(ds->FieldByName("ULTIMA")->AsString(), "2020-01-15");
+    EXPECT_TRUE(ds->FieldByName("NADA")->IsNull());
+}
+
+TEST_F(NutildbTest, TheWidestValueOfAnExpressionDecidesItsType) {
+    auto ds = ExecutarSQL("select V from (select NULL V union all select 1 union all select 2.5)");
+    EXPECT_EQ(ds->FieldByName("V")->DataType(), TFieldType::ftFloat);
+    ds->Last();
+    EXPECT_DOUBLE_EQ(ds->FieldByName("V")->AsFloat(), 2.5);
+}
+
+TEST_F(NutildbTest, MaxRowsAndIndexShapeTheResult) {
+    const std::string statement = "select DATAUSO from TEMPOUSO order by DATAUSO desc";
+    EXPECT_EQ(ExecutarSQL(statement, {}, true, false, 2)->RecordCount(), 2);
+
+    auto none = ExecutarSQL(statement, {}, true, false, 0);
+    EXPECT_TRUE(none->IsEmpty());
+    EXPECT_EQ(none->FieldByName("DATAUSO")->DataType(), TFieldType::ftDate);
+
+    auto indexed = ExecutarSQL(statement, {}, true, false, -1, "DATAUSO");
+    EXPECT_EQ(indexed->IndexFieldNames(), "DATAUSO");
+    EXPECT_EQ(indexed->RecNo(), 1);
+    EXPECT_EQ(indexed->FieldByName("DATAUSO")->AsDateTime(), EncodeDate(2024, 1, 10));
+}
+
+struct FailureCase {
+    const char* statement;
+    std::vector<Variant> values;
+    const char* messagePart;
+};
+
+TEST_F(NutildbTest, FailuresRaiseDatabaseErrors) {
+    const std::vector<FailureCase> cases = {
+        {"select * from NAOEXISTE", {}, "no such table: NAOEXISTE"},
+        {"selec 1", {}, "syntax error"},
+        {"select :pDataIni, :pDataFim, :PDATAINI", {1}, "parâmetro :pDataFim"},
+        {"select :pDataIni", {1, 2}, "2 valores para 1 parâmetros"},
+        {"insert into USUARIO values (3, 'eva')", {}, "readonly"},
+        {"select DATA from DATARUIM", {}, "'31/01/2024' da coluna DATA"},
+        {"  ", {}, "Comando SQL vazio."},
+        {"select 1; select 2", {}, "mais de um comando"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.statement);
+        EXPECT_NE(MessageOf<EDatabaseError>([&] { ExecutarSQL(c.statement, c.values); }).find(c.messagePart),
+                  std::string::npos);
+    }
+}
+
+TEST_F(NutildbTest, ConnectionsStackAndCloseInAnyOrder) {
+    std::optional<TnConexao> second(std::in_place, path_);
+    std::optional<TnConexao> third(std::in_place, path_);
+    EXPECT_EQ(&TnConexao::Atual(), &*third);
+    second.reset();
+    EXPECT_EQ(&TnConexao::Atual(), &*third);
+    third.reset();
+    EXPECT_EQ(&TnConexao::Atual(), &conexao_);
+}
+
+TEST(NutildbSemConexao, MissingFileRaisesNamingThePath) {
+    const std::string path = "/nao/existe/escritorio.db";
+    const std::string message = MessageOf<EDatabaseError>([&] { TnConexao conexao(path); });
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find("unable to open database file"), std::string::npos) << message;
+}
+
+TEST(NutildbSemConexao, QueriesNeedAnOpenDatabase) {
+    EXPECT_EQ(MessageOf<Exception>([] { ExecutarSQL("select 1"); }), "Nenhum banco de dados aberto.");
+}
+
+}  // namespace
