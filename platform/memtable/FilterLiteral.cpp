@@ -34,7 +34,7 @@ Variant LiteralForField(const Variant& literal, const TFieldDef& field, const st
     switch (field.DataType) {
         case TFieldType::ftString:
         case TFieldType::ftMemo:
-        case TFieldType::ftBlob: return text || literal.IsNull() ? literal : Variant(literal.AsString());
+        case TFieldType::ftBlob: return text ? literal : Variant(literal.AsString());
         case TFieldType::ftInteger:
         case TFieldType::ftLargeint:
         case TFieldType::ftFloat: return text ? NumberLiteral(literal.AsString(), field, expression) : literal;

@@ -12,16 +12,8 @@ void RecordView::Rebuild(const RecordStore& store) {
     ordered_.clear();
     ordered_.reserve(store.Records().size());
     for (const auto& record : store.Records()) ordered_.push_back(record.get());
-    if (index_.Active()) {
-        struct Entry { const Variant* values; uint64_t serial; Record* record; };
-        std::vector<Entry> entries; entries.reserve(ordered_.size());
-        for (Record* r : ordered_) entries.push_back({r->values.data(), r->serial, r});
-        const auto& fields = index_.Fields();
-        std::sort(entries.begin(), entries.end(), [&fields](const Entry& a, const Entry& b) {
-            for (int f : fields) { int c = Compare(a.values[f], b.values[f]); if (c) return c < 0; }
-            return a.serial < b.serial; });
-        for (size_t i = 0; i < entries.size(); ++i) ordered_[i] = entries[i].record;
-    }
+    if (index_.Active())
+        std::sort(ordered_.begin(), ordered_.end(), IndexOrder());
     Refilter();
     version_ = store.Version();
 }
@@ -36,9 +28,7 @@ void RecordView::Refilter() {
 // Where a record goes in rows: by its key under an index, otherwise ahead of before.
 size_t RecordView::Slot(const std::vector<Record*>& rows, const Record& record, const Record* before) const {
     if (index_.Active())
-        return std::lower_bound(rows.begin(), rows.end(), &record,
-                                [this](const Record* a, const Record* b) { return index_.Less(*a, *b); }) -
-               rows.begin();
+        return std::lower_bound(rows.begin(), rows.end(), &record, IndexOrder()) - rows.begin();
     return before ? std::find(rows.begin(), rows.end(), before) - rows.begin() : rows.size();
 }
 

@@ -39,6 +39,9 @@ private:
     size_t Locate(const std::vector<Record*>& rows, const Record& record) const;
     size_t Place(Record& record, const Record* before);       // into both orders; position in Rows()
     void Withdraw(const Record& record, size_t position);     // out of both orders; position in Rows()
+    auto IndexOrder() const {
+        return [this](const Record* a, const Record* b) { return index_.Less(*a, *b); };
+    }
     bool Passes(const Record& record) const { return !filter_ || filter_->Matches(record.values); }
 
     IndexKey index_;

@@ -1,184 +1,12 @@
 #include "platform/memtable/TnClientDataSet.h"
 
-#include <algorithm>
-
 #include "platform/memtable/FieldValue.h"
-#include "platform/memtable/FilterExpression.h"
-#include "platform/memtable/RecordStore.h"
-#include "platform/memtable/RecordView.h"
+#include "platform/memtable/TnClientDataSetImpl.h"
 
 namespace {
 
-const char* const kClosed = "Não é possível realizar esta operação em um conjunto de dados fechado.";
 const char* const kOpen = "Não é possível realizar esta operação em um conjunto de dados aberto.";
 const char* const kEmpty = "Não é possível realizar esta operação em um conjunto de dados vazio.";
-const char* const kNotEditing = "Conjunto de dados não está em modo de edição ou inserção.";
-
-std::unique_ptr<FilterExpression> ParseFilter(const std::string& text, const FieldLayout& layout) {
-    return Trim(text).empty() ? nullptr : std::make_unique<FilterExpression>(text, layout);
-}
-
-}  // namespace
-
-struct TnClientDataSet::Impl {
-    explicit Impl(TnClientDataSet& self) : owner(self) {}
-
-    TnClientDataSet& owner;
-    TFieldDefs fieldDefs;
-    std::string indexFieldNames;
-    std::string filterText;
-    bool filtered = false;
-
-    // While open.
-    std::shared_ptr<RecordStore> store;
-    std::vector<std::unique_ptr<TField>> fields;
-    std::unique_ptr<FilterExpression> filter;  // null when the text is blank
-    RecordView view;
-    TDataSetState state = TDataSetState::dsInactive;
-
-    // The cursor: a position in view.Rows(), and the serial of the row there so that the
-    // cursor can find its row again after the store changed under it.
-    size_t cursor = 0;
-    uint64_t cursorSerial = 0;
-    bool eof = true;
-    bool bof = true;
-
-    // The row being edited or inserted.
-    std::vector<Variant> buffer;
-    uint64_t editedSerial = 0;
-    bool modified = false;
-    bool insertAhead = false;  // Insert (ahead of the current row) rather than Append
-
-    bool Editing() const { return state == TDataSetState::dsEdit || state == TDataSetState::dsInsert; }
-    const std::vector<Record*>& Rows() const { return view.Rows(); }
-    const FilterExpression* ActiveFilter() const { return filtered ? filter.get() : nullptr; }
-
-    void RequireActive() const {
-        if (!store) throw Exception(kClosed);
-    }
-
-    // Builds fields, order and filter over a store and stands on its first row; nothing
-    // changes when the index field names or the filter do not fit the store's fields.
-    void Open(std::shared_ptr<RecordStore> opened) {
-        const FieldLayout& layout = opened->Layout();
-        IndexKey index(indexFieldNames, layout);
-        std::unique_ptr<FilterExpression> parsed = ParseFilter(filterText, layout);
-        std::vector<std::unique_ptr<TField>> created;
-        created.reserve(layout.Count());
-        for (int i = 0; i < layout.Count(); ++i) created.push_back(std::make_unique<TField>(owner, layout[i], i));
-
-        fields.swap(created);
-        store = std::move(opened);
-        filter = std::move(parsed);
-        view = RecordView();
-        view.SetIndex(std::move(index));
-        view.SetFilter(ActiveFilter());
-        view.Rebuild(*store);
-        state = TDataSetState::dsBrowse;
-        buffer.clear();
-        GoFirst();
-    }
-
-    void Close() {
-        state = TDataSetState::dsInactive;
-        view = RecordView();
-        filter.reset();
-        fields.clear();
-        store.reset();
-        buffer.clear();
-        Settle(0);
-    }
-
-    // Catches up with changes made through another data set over the same store.
-    void Sync() {
-        if (!view.Stale(*store)) return;
-        view.Rebuild(*store);
-        const std::vector<Record*>& rows = Rows();
-        const auto same = std::find_if(rows.begin(), rows.end(), [this](const Record* r) { return r->serial == cursorSerial; });
-        if (same != rows.end()) {
-            MoveTo(same - rows.begin());
-        } else if (rows.empty()) {
-            Settle(0);
-        } else {
-            MoveTo(std::min(cursor, rows.size() - 1));
-        }
-    }
-
-    void MoveTo(size_t position) {
-        cursor = position;
-        cursorSerial = Rows()[position]->serial;
-    }
-
-    // Stands on the row at position (or the last one) after the rows changed.
-    void Settle(size_t position) {
-        if (!store || Rows().empty()) {
-            cursor = 0;
-            cursorSerial = 0;
-            eof = bof = true;
-            return;
-        }
-        MoveTo(std::min(position, Rows().size() - 1));
-        eof = bof = false;
-    }
-
-    void GoFirst() {
-        Settle(0);
-        bof = true;
-    }
-
-    // Index or filter changed: order the rows again and stand on the first one.
-    void Reorder(bool resort) {
-        if (resort || view.Stale(*store)) {
-            view.Rebuild(*store);
-        } else {
-            view.Refilter();
-        }
-        GoFirst();
-    }
-
-    // A pending edit is posted when something was written, dropped otherwise.
-    void CheckBrowseMode() {
-        RequireActive();
-        if (!Editing()) return;
-        if (modified) {
-            Post();
-        } else {
-            Cancel();
-        }
-    }
-
-    void StartInsert(bool ahead) {
-        CheckBrowseMode();
-        buffer.assign(fields.size(), Variant());
-        state = TDataSetState::dsInsert;
-        modified = false;
-        insertAhead = ahead;
-    }
-
-    void Post() {
-        RequireActive();
-        if (!Editing()) throw Exception(kNotEditing);
-        Sync();
-        size_t position = 0;
-        if (state == TDataSetState::dsInsert) {
-            const Record* ahead = insertAhead && !Rows().empty() ? Rows()[cursor] : nullptr;
-            position = view.Add(*store, std::move(buffer), ahead);
-        } else {
-            if (Rows().empty() || Rows()[cursor]->serial != editedSerial)
-                throw Exception("O registro em edição não existe mais.");
-            position = view.Update(*store, cursor, std::move(buffer));
-        }
-        state = TDataSetState::dsBrowse;
-        buffer.clear();
-        Settle(position);
-    }
-
-    void Cancel() {
-        if (!Editing()) return;
-        state = TDataSetState::dsBrowse;
-        buffer.clear();
-    }
-};
 
 // Drops the row being inserted unless it was posted, so a failed AppendRecord leaves no
 // half-filled row behind.
@@ -194,6 +22,8 @@ public:
 private:
     TnClientDataSet& dataSet_;
 };
+
+}  // namespace
 
 TnClientDataSet::TnClientDataSet() : impl_(std::make_unique<Impl>(*this)) {}
 
@@ -314,21 +144,7 @@ void TnClientDataSet::Append() { impl_->StartInsert(false); }
 
 void TnClientDataSet::Insert() { impl_->StartInsert(true); }
 
-// Editing an empty data set appends a row instead.
-void TnClientDataSet::Edit() {
-    Impl& d = *impl_;
-    d.RequireActive();
-    if (d.Editing()) return;
-    d.Sync();
-    if (d.Rows().empty()) {
-        Append();
-        return;
-    }
-    d.buffer = d.Rows()[d.cursor]->values;
-    d.editedSerial = d.cursorSerial;
-    d.state = TDataSetState::dsEdit;
-    d.modified = false;
-}
+void TnClientDataSet::Edit() { impl_->StartEdit(); }
 
 void TnClientDataSet::Post() { impl_->Post(); }
 
@@ -348,11 +164,11 @@ void TnClientDataSet::Delete() {
 }
 
 void TnClientDataSet::AppendRecord(const std::vector<Variant>& values) {
+    Append();
+    PendingInsert pending(*this);
     if (values.size() > impl_->fields.size())
         throw Exception("Foram informados " + std::to_string(values.size()) + " valores para " +
                         std::to_string(impl_->fields.size()) + " campos.");
-    Append();
-    PendingInsert pending(*this);
     for (size_t i = 0; i < values.size(); ++i)
         if (!values[i].IsNull()) SetFieldValue(static_cast<int>(i), values[i]);
     Post();
@@ -442,9 +258,4 @@ const Variant& TnClientDataSet::FieldValue(int index) const {
     return d.Rows().empty() ? kNoValue : d.Rows()[d.cursor]->values[index];
 }
 
-void TnClientDataSet::SetFieldValue(int index, const Variant& value) {
-    Impl& d = *impl_;
-    if (!d.Editing()) throw Exception(kNotEditing);
-    d.buffer[index] = ToFieldValue(d.store->Layout()[index], value);
-    d.modified = true;
-}
+void TnClientDataSet::SetFieldValue(int index, const Variant& value) { impl_->Write(index, value); }

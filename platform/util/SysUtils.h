@@ -43,6 +43,16 @@ VLUM_API void DecodeTime(TDateTime value, int& hour, int& minute, int& second, i
 // The day of date with the time of day of time.
 VLUM_API TDateTime ComposeDateTime(TDateTime date, TDateTime time);
 VLUM_API TDateTime IncMonth(TDateTime value, int months = 1);  // day clamped to the target month
+VLUM_API TDateTime IncDay(TDateTime value, int days = 1);  // time of day kept
+VLUM_API int YearOf(TDateTime value);
+VLUM_API int MonthOf(TDateTime value);
+VLUM_API int DayOf(TDateTime value);
+VLUM_API int DaysInMonth(TDateTime value);
+VLUM_API TDateTime StartOfTheMonth(TDateTime value);  // first day, 00:00:00.000
+VLUM_API TDateTime EndOfTheMonth(TDateTime value);    // last day, 23:59:59.999
+// Approximate months between two dates, in either order: |a - b| days / 30.4375
+// (364 days give 11.958932238194...).
+VLUM_API double MonthSpan(TDateTime a, TDateTime b);
 VLUM_API TDateTime Date();
 VLUM_API TDateTime Now();
 // Format codes, either case: d dd ddd dddd ddddd dddddd m mm mmm mmmm yy yyyy h hh n nn s ss
@@ -56,6 +66,9 @@ VLUM_API std::string DateTimeToStr(TDateTime value);
 // EConvertError "'text' não é uma data válida".
 VLUM_API TDateTime StrToDate(const std::string& text);
 VLUM_API bool TryStrToDate(const std::string& text, TDateTime& value);
+// A date as StrToDate reads it, optionally followed by blanks and a time "hh:nn" or
+// "hh:nn:ss" (TimeSeparator). EConvertError "'text' não é uma data e hora válida".
+VLUM_API TDateTime StrToDateTime(const std::string& text);
 // ISO text as stored in the database: 'yyyy-mm-dd', with ' hh:nn:ss' when a time is present
 // and '.zzz' when it has milliseconds. Reading also takes 'T' before the time, 'hh:nn' without
 // seconds and any fraction of a second (cut to milliseconds).
@@ -78,7 +91,12 @@ VLUM_API int64_t StrToInt64(const std::string& text);
 VLUM_API bool TryStrToInt64(const std::string& text, int64_t& value);
 VLUM_API double StrToFloat(const std::string& text);  // EConvertError "'text' não é um valor de ponto flutuante válido"
 VLUM_API bool TryStrToFloat(const std::string& text, double& value);
+VLUM_API double StrToFloatDef(const std::string& text, double fallback);
 VLUM_API int64_t Round(double value);  // half to even; Exception when out of the int64 range
+// Rounds to a multiple of 10^digits, halves away from zero, computed on the binary value:
+// factor := 10^digits; trunc(value / factor + 0.5) * factor, and trunc(value / factor - 0.5)
+// * factor for negative values. SimpleRoundTo(1.2345, -2) is 1.23, SimpleRoundTo(-2.5, 0) is -3.
+VLUM_API double SimpleRoundTo(double value, int digits = -2);
 
 // ---- text (StrUtils.cpp) ----
 VLUM_API std::string Trim(const std::string& text);  // blanks and control characters at both ends

@@ -126,6 +126,9 @@ TEST(TnClientDataSetFields, WritesConvertToTheFieldType) {
     EXPECT_EQ(date.AsDateTime(), EncodeDate(2024, 3, 15));
     date.SetAsDateTime(EncodeDate(2024, 3, 15) + 0.75);
     EXPECT_EQ(date.AsDateTime(), EncodeDate(2024, 3, 15));
+    EXPECT_EQ(date.DisplayText(), "15/03/2024");
+    value.SetAsString("2,5");
+    EXPECT_EQ(value.DisplayText(), "2,5");
 
     name.SetAsInteger(42);
     EXPECT_EQ(name.Value().kind(), Variant::Kind::String);
