@@ -1,16 +1,13 @@
 // Office costs per company and department, grouped by office department.
 
 #include "costs/shared/LegendaCodigo.h"
+#include "costs/shared/ListagemCustos.h"
 #include "costs/shared/ListagemDetalhe.h"
 #include "frame/kpxBaseDllReg.h"
 
-class TvLumORCustoEscritEmpresaDpto : public TkpxBaseDll {
+class TvLumORCustoEscritEmpresaDpto : public TnListagemCustos {
 public:
-    using TkpxBaseDll::TkpxBaseDll;
-    std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    void DoParamChange(TObject*, TkqdParamItem*) override {}
-    void DoParamEnter(TObject*, TkqdParamItem*) override {}
-    void DoParamExit(TObject*, TkqdParamItem*) override {}
+    using TnListagemCustos::TnListagemCustos;
 
     void ImprimirInterno() override {
         const TnListagemDetalhe listagem{

@@ -2,15 +2,12 @@
 
 #include "costs/shared/LegendaCodigo.h"
 #include "costs/shared/ListagemCustoFixo.h"
+#include "costs/shared/ListagemCustos.h"
 #include "frame/kpxBaseDllReg.h"
 
-class TvLumORCustoEscritFixo : public TkpxBaseDll {
+class TvLumORCustoEscritFixo : public TnListagemCustos {
 public:
-    using TkpxBaseDll::TkpxBaseDll;
-    std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    void DoParamChange(TObject*, TkqdParamItem*) override {}
-    void DoParamEnter(TObject*, TkqdParamItem*) override {}
-    void DoParamExit(TObject*, TkqdParamItem*) override {}
+    using TnListagemCustos::TnListagemCustos;
 
     void ImprimirInterno() override {
         TField& departamento = *DataSet()->FieldByName("CodigoDptoEscrit");

@@ -1,15 +1,12 @@
 // Office costs per cost item, with company and department.
 
+#include "costs/shared/ListagemCustos.h"
 #include "costs/shared/ListagemDetalhe.h"
 #include "frame/kpxBaseDllReg.h"
 
-class TvLumORDptoEmpresaCustoEscrit : public TkpxBaseDll {
+class TvLumORDptoEmpresaCustoEscrit : public TnListagemCustos {
 public:
-    using TkpxBaseDll::TkpxBaseDll;
-    std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    void DoParamChange(TObject*, TkqdParamItem*) override {}
-    void DoParamEnter(TObject*, TkqdParamItem*) override {}
-    void DoParamExit(TObject*, TkqdParamItem*) override {}
+    using TnListagemCustos::TnListagemCustos;
 
     void ImprimirInterno() override {
         ImprimirListagemDetalhe(

@@ -10,17 +10,6 @@ Variant Variant::FromDate(TDateTime value) {
     return result;
 }
 
-Variant::Kind Variant::kind() const {
-    switch (value_.index()) {
-        case 0: return Kind::Null;
-        case 1: return Kind::Boolean;
-        case 2: return Kind::Integer;
-        case 3: return Kind::Float;
-        case 4: return Kind::Date;
-        default: return Kind::String;
-    }
-}
-
 bool Variant::AsBoolean() const {
     switch (kind()) {
         case Kind::Null: return false;

@@ -23,7 +23,7 @@ public:
     Variant(const char* value) : value_(std::string(value)) {}
     static Variant FromDate(TDateTime value);
 
-    Kind kind() const;
+    Kind kind() const { return static_cast<Kind>(value_.index()); }  // alternatives in Kind's order
     bool IsNull() const { return kind() == Kind::Null; }
 
     // Conversions follow the platform's rules: null reads as false / 0 / 0.0 / "";
