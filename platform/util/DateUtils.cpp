@@ -103,3 +103,48 @@ TDateTime Now() {
 }
 
 TDateTime Date() { return std::trunc(Now()); }
+
+TDateTime IncDay(TDateTime value, int days) {
+    return ComposeDateTime(std::trunc(value) + days, value);
+}
+
+int YearOf(TDateTime value) {
+    int year, month, day;
+    DecodeDate(value, year, month, day);
+    return year;
+}
+
+int MonthOf(TDateTime value) {
+    int year, month, day;
+    DecodeDate(value, year, month, day);
+    return month;
+}
+
+int DayOf(TDateTime value) {
+    int year, month, day;
+    DecodeDate(value, year, month, day);
+    return day;
+}
+
+int DaysInMonth(TDateTime value) {
+    int year, month, day;
+    DecodeDate(value, year, month, day);
+    return DaysInAMonth(year, month);
+}
+
+TDateTime StartOfTheMonth(TDateTime value) {
+    int year, month, day;
+    DecodeDate(value, year, month, day);
+    return EncodeDate(year, month, 1);
+}
+
+TDateTime EndOfTheMonth(TDateTime value) {
+    int year, month, day;
+    DecodeDate(value, year, month, day);
+    return ComposeDateTime(EncodeDate(year, month, DaysInAMonth(year, month)), EncodeTime(23, 59, 59, 999));
+}
+
+double MonthSpan(TDateTime a, TDateTime b) {
+    constexpr double ApproxDaysPerMonth = 30.4375;
+    return std::fabs(a - b) / ApproxDaysPerMonth;
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/util/Classes.h"
+#include "platform/util/DecimalRounding.h"
 #include "platform/util/SysUtils.h"
 
 // Number masks.
@@ -23,58 +24,10 @@
 // Integer digits beyond the placeholders go before the first placeholder. Scientific notation
 // (E+ / E-) is not supported and raises EConvertError.
 //
-// Rounding: the value is first taken to 15 significant digits, the precision a double holds
-// reliably, and that decimal text is rounded half away from zero at the mask's decimals. This
-// is what the user expects from the printed figure: 1.005 reads as 1.00500000000000 and
-// gives "1,01", although the nearest double lies just below 1.005. A value that rounds to zero
-// uses the zero section and prints without a sign.
+// Rounding (DecimalRounding.h): half away from zero on the value's 15 significant digits, so
+// 1.005 gives "1,01". A value that rounds to zero uses the zero section and prints without a sign.
 
 namespace {
-
-constexpr int SignificantDigits = 15;
-
-// A value's magnitude rounded to a number of decimals, as digit text.
-struct RoundedDigits {
-    std::string integer;   // no leading zeros; empty when the integer part is 0
-    std::string decimals;  // exactly the number of decimals asked for
-    bool IsZero() const {
-        return integer.empty() && decimals.find_first_not_of('0') == std::string::npos;
-    }
-};
-
-RoundedDigits roundDigits(double magnitude, int decimals) {
-    RoundedDigits result;
-    // All the digits of round(magnitude * 10^decimals), most significant first.
-    std::string scaled;
-    if (magnitude != 0) {
-        char buffer[32];
-        auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                 SignificantDigits - 1).ptr;
-        std::string significant;
-        const char* p = buffer;
-        for (; *p != 'e'; ++p)
-            if (*p != '.') significant += *p;
-        int exponent = 0;
-        std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
-        int keep = exponent + 1 + decimals;  // digits of significant left of the rounding point
-        if (keep >= SignificantDigits) {
-            scaled = significant + std::string(keep - SignificantDigits, '0');
-        } else if (keep >= 0) {
-            scaled = significant.substr(0, keep);
-            if (significant[keep] >= '5') {
-                size_t i = scaled.size();
-                while (i > 0 && scaled[i - 1] == '9') scaled[--i] = '0';
-                if (i == 0) scaled.insert(scaled.begin(), '1');
-                else ++scaled[i - 1];
-            }
-        }
-    }
-    size_t decimalCount = static_cast<size_t>(decimals);
-    if (scaled.size() < decimalCount) scaled.insert(0, decimalCount - scaled.size(), '0');
-    result.integer = scaled.substr(0, scaled.size() - decimalCount);
-    result.decimals = scaled.substr(scaled.size() - decimalCount);
-    return result;
-}
 
 // Length of the quoted literal starting at text[i] (quotes included).
 size_t quotedLength(std::string_view text, size_t i) {

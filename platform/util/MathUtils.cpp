@@ -13,3 +13,8 @@ int64_t Round(double value) {
     if (!(rounded >= -limit && rounded < limit)) throw Exception("Operação de ponto flutuante inválida");
     return static_cast<int64_t>(rounded);
 }
+
+double SimpleRoundTo(double value, int digits) {
+    const double factor = std::pow(10.0, digits);
+    return value < 0 ? std::trunc(value / factor - 0.5) * factor : std::trunc(value / factor + 0.5) * factor;
+}

@@ -141,3 +141,8 @@ std::string FloatToStr(double value) {
     }
     return text;
 }
+
+double StrToFloatDef(const std::string& text, double fallback) {
+    double value = 0;
+    return TryStrToFloat(text, value) ? value : fallback;
+}

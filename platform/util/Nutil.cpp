@@ -44,4 +44,19 @@ std::string ValorParaSQL(const Variant& value, TFieldType type) {
     return Quoted(value.AsString());
 }
 
+std::string ValorParaFiltro(const Variant& value) {
+    switch (value.kind()) {
+        case Variant::Kind::Null: return "NULL";
+        case Variant::Kind::Boolean: return value.AsBoolean() ? "1" : "0";
+        case Variant::Kind::Integer: return IntToStr(value.AsInt64());
+        case Variant::Kind::Float: return FloatLiteral(value.AsFloat());
+        case Variant::Kind::Date: {
+            const TDateTime date = value.AsDateTime();
+            return Quoted(date == std::trunc(date) ? DateToStr(date) : DateToISO(date));
+        }
+        case Variant::Kind::String: break;
+    }
+    return Quoted(value.AsString());
+}
+
 }  // namespace Nutil

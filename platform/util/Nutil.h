@@ -15,8 +15,8 @@ namespace Nutil {
 // does not convert to the type raises EConvertError.
 VLUM_API std::string ValorParaSQL(const Variant& value, TFieldType type);
 
-// The value as a literal for a TnClientDataSet filter: NULL for null; numbers plain with "."
-// for decimals (up to 15 significant digits); booleans 1/0; text quoted with its quotes
+// The value as a literal for a TnClientDataSet filter: NULL for null (for "IS NULL"); numbers
+// plain with "." for decimals, the shortest text that reads back as the same value; booleans 1/0; text quoted with its quotes
 // doubled; dates quoted in the locale's short date format ('31/01/2024'), or as
 // 'yyyy-mm-dd hh:nn:ss' when a time of day is present (the filter reads both).
 VLUM_API std::string ValorParaFiltro(const Variant& value);
@@ -31,7 +31,7 @@ VLUM_API std::string ValorParaFiltro(const Variant& value);
 //   %ss simply leaves the seconds out (5459 s with "%h:%mm" gives "1:30").
 // - 0 (and anything that truncates to 0) prints as zero, never blank: "0:00:00", "0:00",
 //   "00000:00", "00:00", "000:00".
-// - A negative amount prints its absolute value with "-" right before the hours:
+// - A negative amount prints its absolute value with "-" in front (before the hours):
 //   -5400 s with "%hhhhh:%mm" gives "-00001:30"; -61 min with "%hh:%mm" gives "-01:01".
 // - NaN and infinities raise EConvertError.
 // The boolean arguments are accepted as the callers pass them and do not change the text.
@@ -46,7 +46,8 @@ VLUM_API double Dividir(double dividend, double divisor);
 // RoundValor(-0.125, 2) is -0.13.
 VLUM_API double RoundValor(double value, int decimals);
 // The value as an integer; fallback for null, for text that is no integer and for a value
-// outside the int range. Floats are truncated toward zero, booleans give 1/0, dates their day.
+// outside the int range. Other values convert as Variant::AsInt64 does (floats to the nearest
+// integer, halves to even; booleans 1/0; dates their day number).
 VLUM_API int VarToIntDef(const Variant& value, int fallback);
 
 // ---- text (NutilTexto.cpp) ----

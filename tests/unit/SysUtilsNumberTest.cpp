@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/util/Classes.h"
 #include "platform/util/SysUtils.h"
@@ -86,3 +88,33 @@ TEST(SysUtilsNumber, RoundTakesHalvesToEven) {
     EXPECT_THROW(Round(std::nan("")), Exception);
     EXPECT_THROW(Round(1e19), Exception);
 }
+
+namespace {
+
+TEST(SysUtilsSimpleRoundTo, RoundsHalvesAwayFromZeroOnTheBinaryValue) {
+    struct Case {
+        double value;
+        int digits;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {1.2345, -2, 1.23},    {1.235, -2, 1.24},     {2.5, 0, 3},        {-2.5, 0, -3},
+        {-1.2355, -3, -1.236}, {1234, 2, 1200},       {1250, 2, 1300},    {0.00004999, -4, 0},
+        {-1250, 2, -1300},      {7, 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " at " + std::to_string(c.digits));
+        EXPECT_DOUBLE_EQ(SimpleRoundTo(c.value, c.digits), c.expected);
+    }
+    EXPECT_DOUBLE_EQ(SimpleRoundTo(3.14159), 3.14);
+}
+
+TEST(SysUtilsStrToFloatDef, FallsBackForTextThatIsNoNumber) {
+    EXPECT_EQ(StrToFloatDef("12,5", -1), 12.5);
+    EXPECT_EQ(StrToFloatDef(" -3 ", -1), -3);
+    EXPECT_EQ(StrToFloatDef("", -1), -1);
+    EXPECT_EQ(StrToFloatDef("1.234,5", -1), -1);
+    EXPECT_EQ(StrToFloatDef("abc", 0), 0);
+}
+
+}  // namespace
