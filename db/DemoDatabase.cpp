@@ -4,6 +4,7 @@
 
 #include "db/CadastroDemo.h"
 #include "db/ComandoSqlite.h"
+#include "db/LancamentoDemo.h"
 #include "db/MovimentoDemo.h"
 #include "db/SchemaText.h"
 #include "platform/util/Classes.h"
@@ -56,6 +57,7 @@ void Criar(const std::string& path, int scale) {
         GravarImpressoesDemo(db, scale);
         GravarCustosFixosDemo(db);
         GravarCustosVariaveisDemo(db, scale);
+        GravarLancamentosDemo(db);
         ExecutarSqlite(db, "COMMIT");
     }
     arquivo.Concluir();

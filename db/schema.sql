@@ -115,3 +115,25 @@ CREATE TABLE CUSTOESCRITAPONT (
     TOTALCUSTO          NUMERIC(15,2) NOT NULL
 );
 CREATE INDEX IDX_CUSTOESCRITAPONT_DATA ON CUSTOESCRITAPONT (DATACUSTO, CODIGOEMPRESA);
+
+-- Bookkeeping entries that the accounting modules produced, counted per day, company and
+-- establishment, user (0 = the system's administrator, who has no row in USUARIO), module
+-- sub-division and origin: ORIGEMLANCAMENTO 1 automatic, 2 typed, 3 imported. An automatic
+-- entry names in CODIGOMODULOORIGEM the module it came from (empty when unknown). The office
+-- department that processed the entries gives the entries processed per company and
+-- department. Read by the entry-count data module (entry-count listings, matrices, monthly
+-- counts and charts) and by the office cost table.
+CREATE TABLE LANCAMENTOMODULO (
+    SEQLANCAMENTOMODULO INTEGER NOT NULL PRIMARY KEY,
+    DATALANCAMENTO      DATE NOT NULL,
+    CODIGOEMPRESA       INTEGER NOT NULL,
+    CODIGOESTAB         INTEGER NOT NULL,
+    CODIGOUSUARIO       INTEGER NOT NULL,
+    CODIGOMODULO        INTEGER NOT NULL CHECK (CODIGOMODULO > 0),
+    ORIGEMLANCAMENTO    INTEGER NOT NULL CHECK (ORIGEMLANCAMENTO IN (1, 2, 3)),
+    CODIGOMODULOORIGEM  VARCHAR(30),
+    CODIGODPTOESCRIT    INTEGER REFERENCES DEPARTAMENTOESCRIT (CODIGODPTOESCRIT),
+    QTDELANCAMENTO      INTEGER NOT NULL CHECK (QTDELANCAMENTO > 0),
+    FOREIGN KEY (CODIGOEMPRESA, CODIGOESTAB) REFERENCES ESTAB (CODIGOEMPRESA, CODIGOESTAB)
+);
+CREATE INDEX IDX_LANCAMENTOMODULO_DATA ON LANCAMENTOMODULO (DATALANCAMENTO, CODIGOEMPRESA);

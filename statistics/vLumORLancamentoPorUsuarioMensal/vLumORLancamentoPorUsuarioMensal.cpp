@@ -1,0 +1,59 @@
+// Monthly entry counts: one row per module or sub-division with a column per month of the
+// period and the average, grouped by company and establishment, by user, or both.
+
+#include "frame/kpxBaseDllReg.h"
+#include "platform/util/Wvbfuncoes_u.h"
+#include "statistics/shared/ListaEmpresas.h"
+#include "statistics/shared/TextosLancamentos.h"
+#include "statistics/vLumORLancamentoPorUsuarioMensal/LancamentosMensais.h"
+
+class TvLumORLancamentoPorUsuarioMensal : public TkpxBaseDll {
+public:
+    using TkpxBaseDll::TkpxBaseDll;
+
+    std::string Versao() override { return "[versao: 1.1.6.0]"; }
+    void DoParamEnter(TObject*, TkqdParamItem*) override {}
+    void DoParamExit(TObject*, TkqdParamItem*) override {}
+    void AntesConfigurar() override { TkpxBaseDll::AntesConfigurar(); }
+    void DepoisConfigurar(TObject* control) override {
+        TkpxBaseDll::DepoisConfigurar(control);
+        Report()->MsgConfigurar({"Mensagem"});
+    }
+
+    void ImprimirInterno() override {
+        TkqdPowerParam& params = *Report()->GetParams();
+        FEmitirTotais = params.Param("pEmitirTotais").GetAsInteger() == 1;
+        FCompetInicial = params.Param("pDataIni").GetAsDate();
+        FCompetFinal = params.Param("pDataFim").GetAsDate();
+        if (FCompetInicial > FCompetFinal) throw EkqdError("Data inicial não pode ser maior que a data final. Verifique!");
+        params.SetValues("pDataIni", FormatDateTime("MM/YYYY", FCompetInicial));
+        params.SetValues("pDataFim", FormatDateTime("MM/YYYY", FCompetFinal));
+        RepParam("R16", TextoAgrupamento(params.Param("pQuebra").GetAsInteger()));
+        if (Wvbfuncoes_u::MonthsBetween(FCompetInicial, EndOfTheMonth(FCompetFinal)) > 12) {
+            Report()->MsgMensagem(0, "Limite máximo de meses excedido. (máximo 12 meses)");
+            return;
+        }
+
+        TnListaEmpresas curEmpresa;
+        FTipo = params.Param("pTipo").GetAsInteger();
+        FQuebra = params.Param("pQuebra").GetAsInteger();
+        FOrdenar = params.Param("pOrdenar").GetAsInteger();
+        TnLancamentosMensais lancamentos(*this, curEmpresa,
+                                         {FCompetInicial, FCompetFinal, params.Param("pQuebra").GetAsString(), FQuebra,
+                                          FTipo, FOrdenar, FEmitirTotais});
+        if (!lancamentos.ProcessarCalculoApontamento()) return;
+        lancamentos.CriarCDSImpressao();
+        lancamentos.TotalizarCDSImpressao();
+        lancamentos.Imprimir();
+    }
+
+protected:
+    TDateTime FCompetInicial = 0;
+    TDateTime FCompetFinal = 0;
+    int FQuebra = 0;
+    int FOrdenar = 0;
+    int FTipo = 0;
+    bool FEmitirTotais = false;
+};
+
+VLUM_REGISTRAR_CLASSE(TvLumORLancamentoPorUsuarioMensal)
