@@ -4,6 +4,7 @@
 
 #include "db/CadastroDemo.h"
 #include "db/ComandoSqlite.h"
+#include "db/ComplexidadeDemo.h"
 #include "db/LancamentoDemo.h"
 #include "db/MovimentoDemo.h"
 #include "db/SchemaText.h"
@@ -57,6 +58,7 @@ void Criar(const std::string& path, int scale) {
         GravarImpressoesDemo(db, scale);
         GravarCustosFixosDemo(db);
         GravarCustosVariaveisDemo(db, scale);
+        GravarComplexidadesDemo(db);
         GravarLancamentosDemo(db);
         ExecutarSqlite(db, "COMMIT");
     }

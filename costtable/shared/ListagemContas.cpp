@@ -1,0 +1,196 @@
+// Listings A to C: the whole office by cost account.
+
+#include "costtable/shared/ClassificacaoCusto.h"
+#include "costtable/shared/ListagemTabelaCustos.h"
+#include "platform/util/Nutil.h"
+#include "platform/util/SysUtils.h"
+
+namespace {
+
+std::string ordemAnalitica(const std::string& pOrdenar) {
+    return pOrdenar == "2" ? "DESCRCUSTOESCRIT;CODIGOCUSTOESCRIT" : "CODIGOCUSTOESCRIT";
+}
+
+// The module's total that percentages divide by, read from its text when the first
+// percentage is computed (a text that is no number raises then).
+class BasePercentual {
+public:
+    BasePercentual(const TnDMPowerParam& modulo, const char* parametro) : modulo_(modulo), parametro_(parametro) {}
+    std::string Percentual(double valor) {
+        if (!lida_) {
+            base_ = StrToFloat(modulo_.Param(parametro_));
+            lida_ = true;
+        }
+        return ValorTabela(Nutil::Dividir(valor, base_) * 100);
+    }
+
+private:
+    const TnDMPowerParam& modulo_;
+    const char* parametro_;
+    bool lida_ = false;
+    double base_ = 0;
+};
+
+struct BlocoContas {
+    const char* conjunto;
+    const char* titulo;
+    const char* totalBloco;
+    const char* parametroTotal;  // the module's total, base of the percentages
+};
+
+const BlocoContas kFixos{"cdsCustoEscritFixo", "Custos Fixos", "Total Custos Fixos: ", "pTotalCustoFixo"};
+const BlocoContas kVariaveis{"cdsCustoEscritVariavel", "Custos Variáveis", "Total Custos Variáveis: ",
+                             "pTotalCustoVariavel"};
+
+// One block of listing B; the block's total.
+double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoContas& bloco) {
+    TnClientDataSet& contas = listagem.Conjunto(bloco.conjunto);
+    contas.SetIndexFieldNames(ordemAnalitica(listagem.Parametro("pOrdenar")));
+    listagem.Legenda("fixovariavel", bloco.titulo);
+    listagem.Imprimir(8);
+    listagem.Imprimir(13);
+    TField* codigo = contas.FieldByName("CODIGOCUSTOESCRIT");
+    TField* descricao = contas.FieldByName("DESCRCUSTOESCRIT");
+    TField* valor = contas.FieldByName("VALORCUSTO");
+    BasePercentual base(listagem.modulo, bloco.parametroTotal);
+    double total = 0;
+    listagem.progresso.Iniciar(contas.RecordCount());
+    for (contas.First(); !contas.Eof(); contas.Next()) {
+        listagem.Legenda("detalhe21", codigo->AsString());
+        listagem.Legenda("detalhe22", descricao->AsString());
+        listagem.Legenda("detalhe23", ValorTabela(valor->AsFloat()));
+        listagem.Legenda("percentual", base.Percentual(valor->AsFloat()));
+        total += valor->AsFloat();
+        listagem.Imprimir(10);
+        listagem.progresso.Avancar();
+    }
+    listagem.Legenda("dptoTotal", bloco.totalBloco);
+    listagem.Legenda("total", ValorTabela(total));
+    listagem.Imprimir(12);
+    listagem.Imprimir(11);
+    return total;
+}
+
+// One block of listing C: group rows as they come, each account once with the sum of its
+// rows (one per department) and the data of its last row; the block's total.
+double imprimirBlocoArvore(TnListagemTabelaCustos& listagem, TnClientDataSet& arvore, const BlocoContas& bloco,
+                           bool progressoPorGrupo) {
+    arvore.SetFiltered(false);
+    arvore.SetIndexFieldNames("CLASSIFCUSTOESCRIT;TIPOCUSTOESCRIT;DESCRCUSTOESCRIT;CODIGOCUSTOESCRIT");
+    listagem.Legenda("fixovariavel", bloco.titulo);
+    listagem.Imprimir(8);
+    TField* codigo = arvore.FieldByName("CODIGOCUSTOESCRIT");
+    TField* descricao = arvore.FieldByName("DESCRCUSTOESCRIT");
+    TField* classificacao = arvore.FieldByName("CLASSIFCUSTOESCRIT");
+    TField* tipo = arvore.FieldByName("TIPOCUSTOESCRIT");
+    TField* valor = arvore.FieldByName("VALORCUSTO");
+    const bool quebrarLinhaTitulo = listagem.Parametro("pQuebrarLinhaTitulo") == "1";
+    BasePercentual base(listagem.modulo, bloco.parametroTotal);
+    auto imprimirLinha = [&](bool grupo, double montante) {
+        listagem.Legenda("detalhe21", codigo->AsString());
+        listagem.Legenda("detalhe22", RecuoClassificacao(grupo, classificacao->AsString(), descricao->AsString()));
+        listagem.Legenda("detalhe23", ValorTabela(montante));
+        listagem.Legenda("percentual", grupo ? "" : base.Percentual(montante));
+        listagem.Imprimir(10);
+    };
+    auto imprimirConta = [&](double montante) {
+        imprimirLinha(false, montante);
+        listagem.progresso.Avancar();
+    };
+    double total = 0;
+    double montanteConta = 0;
+    listagem.progresso.Iniciar(arvore.RecordCount());
+    arvore.First();
+    while (!arvore.Eof()) {
+        if (tipo->AsInteger() == 1) {
+            if (valor->AsFloat() > 0) {
+                if (quebrarLinhaTitulo) listagem.Imprimir(13);
+                imprimirLinha(true, valor->AsFloat());
+            }
+            if (progressoPorGrupo) listagem.progresso.Avancar();
+            arvore.Next();
+            continue;
+        }
+        total += valor->AsFloat();
+        montanteConta += valor->AsFloat();
+        const int conta = codigo->AsInteger();
+        listagem.Legenda("DescrTotalGeral", "");
+        listagem.Legenda("TotalGeral", "");
+        arvore.Next();
+        if (arvore.Eof()) {
+            imprimirConta(montanteConta);
+            montanteConta = 0;
+        } else if (codigo->AsInteger() != conta) {
+            arvore.Prior();
+            imprimirConta(montanteConta);
+            montanteConta = 0;
+            arvore.Next();
+        }
+    }
+    listagem.Legenda("DescrTotalGeral", "");
+    listagem.Legenda("TotalGeral", "");
+    return total;
+}
+
+}  // namespace
+
+void ImprimirContasSintetico(TnListagemTabelaCustos& listagem) {
+    listagem.Legenda("cabecalho4", "");
+    listagem.MontarTitulo();
+    listagem.Legenda("Cabecalho3", "Valor Custo");
+    auto soma = [&](const char* nome) {
+        TnClientDataSet& contas = listagem.Conjunto(nome);
+        contas.SetIndexFieldNames("CODIGOCUSTOESCRIT");
+        TField* valor = contas.FieldByName("VALORCUSTO");
+        double total = 0;
+        listagem.progresso.Iniciar(contas.RecordCount());
+        for (contas.First(); !contas.Eof(); contas.Next()) {
+            total += valor->AsFloat();
+            listagem.progresso.Avancar();
+        }
+        return total;
+    };
+    double geral = 0;
+    for (const BlocoContas* bloco : {&kFixos, &kVariaveis}) {
+        const double total = soma(bloco->conjunto);
+        listagem.Legenda("fixovariavel", bloco->titulo);
+        listagem.Legenda("custosintetico", ValorTabela(total));
+        listagem.Imprimir(8);
+        listagem.Imprimir(11);
+        geral += total;
+    }
+    listagem.Legenda("fixovariavel", "Total");
+    listagem.Legenda("custosintetico", ValorTabela(geral));
+    listagem.Imprimir(8);
+}
+
+void ImprimirContasAnalitico(TnListagemTabelaCustos& listagem) {
+    listagem.MontarTitulo();
+    if (!listagem.Conjunto(kFixos.conjunto).IsEmpty()) {
+        listagem.Cabecalhos("Custo Escritório", "Descrição", "Valor Custo");
+        listagem.TotalFixoTabela = imprimirBlocoAnalitico(listagem, kFixos);
+    }
+    if (!listagem.Conjunto(kVariaveis.conjunto).IsEmpty())
+        listagem.TotalVariavelTabela = imprimirBlocoAnalitico(listagem, kVariaveis);
+    listagem.ImprimirTotalGeral("Total Geral: ", listagem.TotalFixoTabela + listagem.TotalVariavelTabela);
+}
+
+void ImprimirContasArvore(TnListagemTabelaCustos& listagem) {
+    listagem.MontarTitulo();
+    TnClientDataSet& fixos = listagem.Conjunto("cdsCustoDptoTotalFixo");
+    double totalFixo = 0;
+    if (!fixos.IsEmpty()) {
+        listagem.Cabecalhos("Custo Escritório", kCabecalhoArvore, "Valor Custo");
+        totalFixo = imprimirBlocoArvore(listagem, fixos, kFixos, true);
+        listagem.TotalFixoTabela = totalFixo;
+        listagem.Imprimir(11);
+    }
+    TnClientDataSet& variaveis = listagem.Conjunto("cdsCustoDptoTotalVariavel");
+    double totalVariavel = 0;
+    if (!variaveis.IsEmpty()) {
+        totalVariavel = imprimirBlocoArvore(listagem, variaveis, kVariaveis, false);
+        listagem.TotalVariavelTabela = totalVariavel;
+        listagem.Imprimir(11);
+    }
+    listagem.ImprimirTotalGeral("Total Geral: ", totalFixo + totalVariavel);
+}

@@ -1,0 +1,23 @@
+#include "costtable/shared/ListagemTabelaCustos.h"
+
+#include "platform/util/SysUtils.h"
+
+TnClientDataSet& TnListagemTabelaCustos::Conjunto(const std::string& nome) const {
+    TnClientDataSet* conjunto = modulo.FindComponent(nome);
+    if (!conjunto) throw Exception("Componente não encontrado: " + nome);
+    return *conjunto;
+}
+
+std::string ValorTabela(double valor) { return FormatFloat("#,###,##0.00", valor); }
+
+void TnListagemTabelaCustos::Cabecalhos(const std::string& primeiro, const std::string& segundo, const std::string& terceiro) {
+    Legenda("Cabecalho1", primeiro);
+    Legenda("Cabecalho2", segundo);
+    Legenda("Cabecalho3", terceiro);
+}
+
+void TnListagemTabelaCustos::ImprimirTotalGeral(const std::string& rotulo, double total) {
+    Legenda("DescrTotalGeral", rotulo);
+    Legenda("TotalGeral", ValorTabela(total));
+    Imprimir(14);
+}
