@@ -38,12 +38,20 @@ TEST(Host, ListsEveryPluginWithClassAndVersion) {
     Outcome listed = vlum("list");
     ASSERT_EQ(listed.status, 0) << listed.err;
     for (const std::string line :
-         {"vLumORAtivEmpresaDptoCustoEscrit\tTvLumORAtivEmpresaDptoCustoEscrit\t[versao: 1.0.0.0]",
+         {"vLumORAcompHorasTrabUsuarioMensal\tTvLumORAcompHorasTrabUsuarioMensal\t[versao: 1.0.0.0]",
+          "vLumORAtivEmpresaDptoCustoEscrit\tTvLumORAtivEmpresaDptoCustoEscrit\t[versao: 1.0.0.0]",
           "vLumORCustoEscritEmpresaDpto\tTvLumORCustoEscritEmpresaDpto\t[versao: 1.0.0.0]",
           "vLumORCustoEscritFixoDepartamento\tTvLumORCustoEscritFixo\t[versao: 1.0.0.0]",
           "vLumORDepartamentoCustoEscritFixo\tTvLumORDepartamentoCustoEscritFixo\t[versao: 1.0.0.0]",
           "vLumORDptoEmpresaCustoEscrit\tTvLumORDptoEmpresaCustoEscrit\t[versao: 1.0.0.0]",
-          "vLumOREmpresaDptoCustoEscrit\tTvLumOREmpresaDptoCustoEscrit\t[versao: 1.0.0.0]"})
+          "vLumOREmpresaDptoCustoEscrit\tTvLumOREmpresaDptoCustoEscrit\t[versao: 1.0.0.0]",
+          "vLumORLancamentoPorUsuario\tTvLumORLancamentoPorUsuario\t[versao: 1.1.6.0]",
+          "vLumORLancamentoPorUsuarioMensal\tTvLumORLancamentoPorUsuarioMensal\t[versao: 1.1.6.0]",
+          "vLumORLancamentoPorUsuarioModulo\tTvLumORLancamentoPorUsuarioModulo\t[versao: 1.1.101.0]",
+          "vLumORResumHoraEmpresaDptoAtividadeUsuario\tTvLumORResumHoraEmpresaDptoAtividadeUsuario\t[versao: 1.1.100.0]",
+          "vLumORResumHoraUsuarioDptoAtividade\tTvLumORResumHoraUsuarioDptoAtividade\t[versao: 1.0.0.0]",
+          "vLumORResumHoraUsuarioEmpresaAtividade\tTvLumRRResumHoraUsuarioEmpresaAtividade\t[versao: 1.0.0.0]",
+          "vLumORTabelaCustos\tTvLumORTabelaCustos\t[versao: 1.1.99.0]"})
         EXPECT_NE(listed.out.find(line + "\n"), std::string::npos) << line;
 }
 
