@@ -18,5 +18,5 @@ fi
 
 build=${1:-$root/build}
 shift || true
-cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
-cmake --build "$build"
+cmake -S "$root" -B "$build" -G Ninja "$@" >&2
+cmake --build "$build" >&2
