@@ -1,7 +1,7 @@
 #include "platform/datamodules/TvLumDPCustoFixoCustoVariavel.h"
 
 #include "platform/datamodules/CustoFixoVariavelConjuntos.h"
-#include "platform/datamodules/Nutilform.h"
+#include "platform/datamodules/TnRegistroDM.h"
 #include "platform/util/SysUtils.h"
 
 namespace {
@@ -17,12 +17,7 @@ constexpr const char* kConjuntos[] = {
     "cdsCustoDptoConModVariavelEmp", "cdsEmpresaDptoFixo", "cdsEmpresaDptoVariavel"};
 
 // Registers the module with the host's registry when the platform library loads.
-const struct RegistroDoModulo {
-    RegistroDoModulo() {
-        Nutilform::RegistrarDM(TvLumDPCustoFixoCustoVariavel::kClasse,
-                               [] { return std::make_unique<TvLumDPCustoFixoCustoVariavel>(); });
-    }
-} kRegistro;
+const TnRegistroDM<TvLumDPCustoFixoCustoVariavel> kRegistro{TvLumDPCustoFixoCustoVariavel::kClasse};
 
 }  // namespace
 

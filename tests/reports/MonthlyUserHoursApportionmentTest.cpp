@@ -20,11 +20,8 @@ std::unique_ptr<TnClientDataSet> tabela(const std::vector<std::pair<std::string,
 
 // Office time per user and month: user, year, month, seconds; the carry starts at 0.
 std::unique_ptr<TnClientDataSet> tempoGlobal(const std::vector<std::vector<Variant>>& linhas) {
-    std::vector<std::vector<Variant>> comSaldo;
-    for (auto linha : linhas) {
-        linha.push_back(0.0);
-        comSaldo.push_back(linha);
-    }
+    std::vector<std::vector<Variant>> comSaldo = linhas;
+    for (auto& linha : comSaldo) linha.emplace_back(0.0);
     return tabela({{"CODIGOUSUARIO", TFieldType::ftInteger},
                    {"ANO", TFieldType::ftInteger},
                    {"MES", TFieldType::ftInteger},

@@ -18,6 +18,8 @@
 // 1172,70 x 1,5 + 1127,30 x 1 = 2886,35; variable: 60 x 1,5 + 30 x 1 + 20 x 2 = 160.
 
 #include <gtest/gtest.h>
+
+#include "ScriptDatabase.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -55,10 +57,6 @@ INSERT INTO TEMPOUSO VALUES (1, 1, 1, 1, '2025-03-10', 3600), (2, 1, 1, 1, '2025
 INSERT INTO IMPRESSAORELAT VALUES (1, '2025-03-05', 1, 2, 1, 5), (2, '2025-03-06', 2, NULL, 1, 3);
 )";
 
-struct FecharBanco {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-
 // The rows of a set in its current order, the given columns as shown, joined by "|".
 std::vector<std::string> Linhas(TnClientDataSet& conjunto, const std::vector<std::string>& campos) {
     std::vector<std::string> linhas;
@@ -77,16 +75,8 @@ std::vector<std::string> Ordenadas(std::vector<std::string> linhas) {
 
 class CostModule : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        path_ = (std::filesystem::temp_directory_path() / ("vlum-custos-" + std::to_string(getpid()) + ".db")).string();
-        std::filesystem::remove(path_);
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
-        std::unique_ptr<sqlite3, FecharBanco> db(raw);
-        DemoDatabase::CriarEsquema(db.get());
-        ASSERT_EQ(sqlite3_exec(db.get(), kEscritorio, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db.get());
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
+    static void SetUpTestSuite() { database_ = std::make_unique<ScriptDatabase>("vlum-custos", kEscritorio, true); }
+    static void TearDownTestSuite() { database_.reset(); }
 
     TnDMPowerParam& Processar(const std::vector<std::pair<std::string, std::string>>& parametros) {
         modulo_ = Nutilform::CriarDMNovo("TvLumDPCustoFixoCustoVariavel");
@@ -101,8 +91,8 @@ protected:
         return *conjunto;
     }
 
-    static inline std::string path_;
-    Nutildb::TnConexao conexao_{path_};
+    static inline std::unique_ptr<ScriptDatabase> database_;
+    Nutildb::TnConexao conexao_{database_->Path()};
     std::unique_ptr<TnDMPowerParam> modulo_;
 };
 

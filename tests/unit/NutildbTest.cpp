@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "ScriptDatabase.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -30,10 +32,6 @@ CREATE TABLE DATARUIM (DATA DATE);
 INSERT INTO DATARUIM VALUES ('31/01/2024');
 )";
 
-struct CloseTestDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-
 template <class E, class F>
 std::string MessageOf(F action) {
     try {
@@ -48,22 +46,13 @@ std::string MessageOf(F action) {
 // One small database for the suite, written here and read through TnConexao by every test.
 class NutildbTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        path_ = (std::filesystem::temp_directory_path() / ("nutildb_test_" + std::to_string(getpid()) + ".db")).string();
-        std::filesystem::remove(path_);
-        sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        std::unique_ptr<sqlite3, CloseTestDatabase> db(raw);
-        ASSERT_EQ(rc, SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db.get());
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
+    static void SetUpTestSuite() { database_ = std::make_unique<ScriptDatabase>("nutildb_test", kSchema); }
+    static void TearDownTestSuite() { database_.reset(); }
 
-    static std::string path_;
-    TnConexao conexao_{path_};
+    static inline std::unique_ptr<ScriptDatabase> database_;
+    TnConexao conexao_{database_->Path()};
 };
 
-std::string NutildbTest::path_;
 
 TEST_F(NutildbTest, BindsOneValuePerDistinctPlaceholderInOrderOfFirstAppearance) {
     auto ds = ExecutarSQL("select :pB B, :pA A, :PB B2, ':pC' TEXTO", {7, "x"});
@@ -211,8 +200,8 @@ TEST_F(NutildbTest, FailuresRaiseDatabaseErrors) {
 }
 
 TEST_F(NutildbTest, ConnectionsStackAndCloseInAnyOrder) {
-    std::optional<TnConexao> second(std::in_place, path_);
-    std::optional<TnConexao> third(std::in_place, path_);
+    std::optional<TnConexao> second(std::in_place, database_->Path());
+    std::optional<TnConexao> third(std::in_place, database_->Path());
     EXPECT_EQ(&TnConexao::Atual(), &*third);
     second.reset();
     EXPECT_EQ(&TnConexao::Atual(), &*third);

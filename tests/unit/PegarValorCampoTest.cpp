@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "ScriptDatabase.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -20,29 +22,15 @@ CREATE TABLE EMPRESA (CODIGOEMPRESA INTEGER, NOMEEMPRESA VARCHAR(40));
 INSERT INTO EMPRESA VALUES (1, 'Alfa'), (2, 'Beta'), (3, 'Gama');
 )";
 
-struct CloseTestDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-
 class PegarValorCampoTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        path_ = (std::filesystem::temp_directory_path() / ("pegarvalorcampo_" + std::to_string(getpid()) + ".db"))
-                    .string();
-        std::filesystem::remove(path_);
-        sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        std::unique_ptr<sqlite3, CloseTestDatabase> db(raw);
-        ASSERT_EQ(rc, SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db.get());
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
+    static void SetUpTestSuite() { database_ = std::make_unique<ScriptDatabase>("pegarvalorcampo", kSchema); }
+    static void TearDownTestSuite() { database_.reset(); }
 
-    static std::string path_;
-    Nutildb::TnConexao conexao_{path_};
+    static inline std::unique_ptr<ScriptDatabase> database_;
+    Nutildb::TnConexao conexao_{database_->Path()};
 };
 
-std::string PegarValorCampoTest::path_;
 
 TEST_F(PegarValorCampoTest, GivesTheFirstRowsValueOrNull) {
     struct Case {
@@ -64,7 +52,9 @@ TEST_F(PegarValorCampoTest, GivesTheFirstRowsValueOrNull) {
         SCOPED_TRACE(std::string(c.from) + " / " + c.field + " / " + c.where);
         const Variant value = nDMSQLDataSet::PegarValorCampo(c.from, c.field, c.where);
         EXPECT_EQ(value.IsNull(), c.expected.IsNull());
-        if (!c.expected.IsNull()) EXPECT_EQ(value.AsString(), c.expected.AsString());
+        if (!c.expected.IsNull()) {
+            EXPECT_EQ(value.AsString(), c.expected.AsString());
+        }
     }
 }
 
