@@ -8,8 +8,17 @@
 namespace fs = std::filesystem;
 
 std::string ProgramDirectory() { return fs::canonical("/proc/self/exe").parent_path().string(); }
-std::string DefaultPluginDirectory() { return (fs::path(ProgramDirectory()) / "plugins").string(); }
-std::string DefinitionDirectory() { return (fs::path(ProgramDirectory()) / "definitions").string(); }
+
+// In the build tree the directories sit beside the program; installed, the program is in bin/
+// and they are under lib/vlum/ and share/vlum/ of the same prefix.
+static std::string besideOrInstalled(const std::string& beside, const std::string& installed) {
+    const fs::path program = ProgramDirectory();
+    if (fs::is_directory(program / beside)) return (program / beside).string();
+    return (program.parent_path() / installed).string();
+}
+
+std::string DefaultPluginDirectory() { return besideOrInstalled("plugins", "lib/vlum/plugins"); }
+std::string DefinitionDirectory() { return besideOrInstalled("definitions", "share/vlum/definitions"); }
 
 std::vector<std::string> ListPlugins(const std::string& directory) {
     if (!fs::is_directory(directory)) throw Exception("Diretório de plug-ins não encontrado: " + directory);

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// Where the host finds plug-ins and report definitions: beside the program by default.
+// Where the host finds plug-ins and report definitions: beside the program in the build tree,
+// or under the installation prefix (lib/vlum/plugins, share/vlum/definitions).
 std::string ProgramDirectory();
 std::string DefaultPluginDirectory();
 std::string DefinitionDirectory();

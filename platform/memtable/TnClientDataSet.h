@@ -9,9 +9,8 @@
 
 #include "platform/util/Api.h"
 #include "platform/util/Classes.h"
+#include "platform/memtable/TFieldType.h"
 #include "platform/util/Variant.h"
-
-enum class TFieldType { ftInteger, ftLargeint, ftFloat, ftString, ftDate, ftDateTime, ftBoolean, ftMemo, ftBlob };
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 

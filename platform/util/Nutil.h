@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/memtable/TnClientDataSet.h"
+#include "platform/memtable/TFieldType.h"
 #include "platform/util/Api.h"
 #include "platform/util/Variant.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "host/PluginDirectory.h"
 
 namespace {

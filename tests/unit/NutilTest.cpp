@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/util/Classes.h"
+#include "platform/memtable/TnClientDataSet.h"
 #include "platform/util/Nutil.h"
 
 namespace {

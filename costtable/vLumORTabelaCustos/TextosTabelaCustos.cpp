@@ -1,4 +1,4 @@
-#include "costtable/TextosTabelaCustos.h"
+#include "costtable/vLumORTabelaCustos/TextosTabelaCustos.h"
 
 #include "platform/util/Nutil.h"
 #include "platform/util/SysUtils.h"

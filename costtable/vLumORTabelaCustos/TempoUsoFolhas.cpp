@@ -1,7 +1,7 @@
 // Hours recorded and report pages printed per client company.
 
-#include "costtable/TabelaCustosExecucao.h"
-#include "costtable/TextosTabelaCustos.h"
+#include "costtable/vLumORTabelaCustos/TabelaCustosExecucao.h"
+#include "costtable/vLumORTabelaCustos/TextosTabelaCustos.h"
 #include "platform/util/SysUtils.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Hours per user, company and activity: vLumORResumHoraUsuarioEmpresaAtividade and
-// its variant vLumORResumHoraUsuarioDptoAtividade on the fixture tests/reports/fixtures/horas.sql,
+// its variant vLumORResumHoraUsuarioDptoAtividade on the fixture tests/fixtures/horas.sql,
 // against golden transcripts.
 //
 // The fixture holds time from December 2024 to June 2025: the office's own time (company 0),
@@ -12,7 +12,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
 #include "host/TextRenderer.h"

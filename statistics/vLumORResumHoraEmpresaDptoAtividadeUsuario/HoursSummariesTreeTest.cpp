@@ -1,5 +1,5 @@
 // The time-use tree and the office-hours apportionment, driven directly: on the
-// fixture tests/reports/fixtures/horas.sql and on the demo database.
+// fixture tests/fixtures/horas.sql and on the demo database.
 //
 // The generator is compiled into the plug-in; its sources are compiled into this test too.
 
@@ -11,7 +11,7 @@
 #include <limits>
 #include <map>
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "db/DemoDatabase.h"
 #include "statistics/vLumORResumHoraEmpresaDptoAtividadeUsuario/GeradorDadosResumoHorasEmpresaDepart.h"
 #include "statistics/vLumORResumHoraEmpresaDptoAtividadeUsuario/TempoUsoEmpresaDepart.h"

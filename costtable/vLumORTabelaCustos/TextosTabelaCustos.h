@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "costtable/TabelaCustosExecucao.h"
+#include "costtable/vLumORTabelaCustos/TabelaCustosExecucao.h"
 
 // Seconds as hours "00012:30".
 std::string HorasTabela(int64_t segundos);

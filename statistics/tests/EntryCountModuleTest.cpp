@@ -1,4 +1,4 @@
-// The entry-count data module on a small database (tests/reports/fixtures/lancamentos.sql), and
+// The entry-count data module on a small database (tests/fixtures/lancamentos.sql), and
 // the entry-count reports through it on the demo database.
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"

@@ -1,7 +1,7 @@
 // Hours and printed pages per company on their own, when the per-company demonstrative found
 // no cost data to show them with.
 
-#include "costtable/TextosTabelaCustos.h"
+#include "costtable/vLumORTabelaCustos/TextosTabelaCustos.h"
 #include "costtable/shared/FiltroClienteIntervalo.h"
 #include "platform/util/Nutilinclusao.h"
 #include "platform/util/SysUtils.h"

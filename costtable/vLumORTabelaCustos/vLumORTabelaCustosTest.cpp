@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "Golden.h"
-#include "TestDatabase.h"
+#include "tests/support/Golden.h"
+#include "tests/support/TestDatabase.h"
 #include "host/PluginDirectory.h"
 #include "platform/datamodules/Nutilform.h"
 #include "platform/util/Handles.h"
@@ -172,7 +172,7 @@ private:
 
 const std::string kPlugin = "vLumORTabelaCustos";
 
-std::string golden(const std::string& nome) { return "costtable/golden/" + nome; }
+std::string golden(const std::string& nome) { return "costtable/vLumORTabelaCustos/golden/" + nome; }
 
 ParameterValues marco(ParameterValues parametros) {
     parametros.insert(parametros.begin(), {"pCompet", "01/03/2025"});

@@ -1,14 +1,14 @@
 // The office-cost detail and plain listings on a small fixture, against golden transcripts.
 //
-// The fixture's March entries (tests/reports/fixtures/custos.sql) hold: two lines that differ
+// The fixture's March entries (tests/fixtures/custos.sql) hold: two lines that differ
 // only in amount (blanked), a new cost code within the same company, date, department and
 // activity (shown), a key change with every other column repeating (shown), and lines without
 // department and activity.
 
 #include <gtest/gtest.h>
 
-#include "Golden.h"
-#include "TestDatabase.h"
+#include "tests/support/Golden.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "costtable/TabelaCustosExecucao.h"
+#include "costtable/vLumORTabelaCustos/TabelaCustosExecucao.h"
 #include "costtable/shared/ClassificacaoCusto.h"
 #include "frame/kpxBaseDllReg.h"
 #include "platform/datamodules/Nutilform.h"
@@ -59,8 +59,6 @@ public:
     void DoParamChange(TObject*, TkqdParamItem*) override {}
     void DoParamEnter(TObject*, TkqdParamItem*) override {}
     void DoParamExit(TObject*, TkqdParamItem*) override {}
-
-    int CountLevels(const std::string& _ClassifConta) const { return ::CountLevels(_ClassifConta); }
 
     // Page headers of the demonstratives carry no cost-table column titles.
     void PrintCabecalho(TObject*, int Section) {

@@ -5,7 +5,7 @@
 
 #include "platform/data/Nutildb.h"
 
-// A throw-away database: the schema plus a fixture script from tests/reports/fixtures, opened
+// A throw-away database: the schema plus a fixture script from tests/fixtures, opened
 // as the current connection while the object lives; the file is removed afterwards.
 class TestDatabase {
 public:

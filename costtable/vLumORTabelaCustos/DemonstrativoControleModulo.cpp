@@ -1,8 +1,8 @@
 // Cost per entry processed per office department, fixed and then variable; the last line of
 // each takes the difference that makes its column add up to the cost table's total.
 
-#include "costtable/TabelaCustosExecucao.h"
-#include "costtable/TextosTabelaCustos.h"
+#include "costtable/vLumORTabelaCustos/TabelaCustosExecucao.h"
+#include "costtable/vLumORTabelaCustos/TextosTabelaCustos.h"
 #include "platform/util/Nutil.h"
 #include "platform/util/SysUtils.h"
 

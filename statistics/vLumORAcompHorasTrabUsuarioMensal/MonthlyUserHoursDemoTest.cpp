@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <map>
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"

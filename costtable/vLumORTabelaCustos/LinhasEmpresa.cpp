@@ -1,6 +1,6 @@
-#include "costtable/LinhasEmpresa.h"
+#include "costtable/vLumORTabelaCustos/LinhasEmpresa.h"
 
-#include "costtable/TextosTabelaCustos.h"
+#include "costtable/vLumORTabelaCustos/TextosTabelaCustos.h"
 #include "platform/util/Nutil.h"
 #include "platform/util/SysUtils.h"
 

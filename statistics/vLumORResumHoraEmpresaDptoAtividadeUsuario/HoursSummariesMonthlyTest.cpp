@@ -1,5 +1,5 @@
 // The monthly hours summary by company and department (Parts 2.101 and 2.102) on the small
-// fixture tests/reports/fixtures/horas.sql, against golden transcripts.
+// fixture tests/fixtures/horas.sql, against golden transcripts.
 //
 // The fixture's first quarter of 2025 holds companies 1 and 2 with time in every month,
 // company 3 with time in January and March only, and company 4 with none; the office's own
@@ -13,7 +13,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
 #include "host/TextRenderer.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "costtable/TabelaCustosExecucao.h"
+#include "costtable/vLumORTabelaCustos/TabelaCustosExecucao.h"
 
 // A profit margin percent held as a fixed-point number with four decimals.
 struct TnMargem {

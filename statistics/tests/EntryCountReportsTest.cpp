@@ -1,5 +1,5 @@
 // The entry-count reports on a substitute entry-count module that returns hand-built rows,
-// against golden transcripts; company names come from tests/reports/fixtures/lancamentos.sql
+// against golden transcripts; company names come from tests/fixtures/lancamentos.sql
 // (companies 1 and 2; company 9 of the rows is missing from it).
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <functional>
 
-#include "Golden.h"
-#include "TestDatabase.h"
+#include "tests/support/Golden.h"
+#include "tests/support/TestDatabase.h"
 #include "host/DialogRun.h"
 #include "host/PluginDirectory.h"
 #include "host/TranscriptRenderer.h"

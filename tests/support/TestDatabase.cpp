@@ -27,7 +27,7 @@ TestDatabase::TestDatabase(const std::string& fixture) {
     if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK) throw Exception("não foi possível criar " + path_);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(db, sqlite3_close);
     DemoDatabase::CriarEsquema(db);
-    std::string script = ReadFile(SourcePath("tests/reports/fixtures/" + fixture));
+    std::string script = ReadFile(SourcePath("tests/fixtures/" + fixture));
     char* error = nullptr;
     if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = error ? error : "";

@@ -12,7 +12,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 

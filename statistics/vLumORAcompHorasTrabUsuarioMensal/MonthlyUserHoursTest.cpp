@@ -1,14 +1,14 @@
 // The monthly hours per company and user on a small fixture, against golden transcripts.
 //
-// tests/reports/fixtures/horasusuario.sql: Sofia works for companies 1 and 2 with office time in
+// tests/fixtures/horasusuario.sql: Sofia works for companies 1 and 2 with office time in
 // January and for 7 and 12 without office time in February; Bruno has office time only in
 // January and works for company 7 with office time in February; Carla has office time only,
 // 1 000 s in each month; companies 1, 7 and 12 have a profit-margin row.
 
 #include <gtest/gtest.h>
 
-#include "Golden.h"
-#include "TestDatabase.h"
+#include "tests/support/Golden.h"
+#include "tests/support/TestDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/TranscriptRenderer.h"
 

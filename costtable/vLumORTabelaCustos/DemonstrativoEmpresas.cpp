@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "costtable/LinhasEmpresa.h"
-#include "costtable/TextosTabelaCustos.h"
+#include "costtable/vLumORTabelaCustos/LinhasEmpresa.h"
+#include "costtable/vLumORTabelaCustos/TextosTabelaCustos.h"
 #include "platform/data/nDMSQLDataSet.h"
 #include "platform/util/SysUtils.h"
 #include "platform/util/Wvbfuncoes_u.h"
