@@ -66,6 +66,7 @@ ReportDefinition ReportDefinition::Load(const std::string& path) {
         d.Plugin = root.at("plugin").get<std::string>();
         d.Query = root.value("query", "");
         d.PageLength = root.value("pageLength", 60);
+        d.HorizontalUnit = root.value("horizontalUnit", 1);
         for (const json& p : root.value("parameters", json::array())) d.Parameters.push_back(parameterFrom(p));
         for (const json& s : root.value("sections", json::array())) d.Sections.push_back(sectionFrom(s));
         return d;
@@ -83,6 +84,7 @@ std::unique_ptr<TkpxReport> ReportDefinition::BuildReport() const {
         item.SetRequired(p.Required);
     }
     TkpxLayout& layout = report->Layout();
+    layout.SetHorizontalUnit(HorizontalUnit);
     for (const SectionDefinition& s : Sections) {
         layout.AddSection(s.Number, s.Height);
         for (const ObjectDefinition& o : s.Objects) {

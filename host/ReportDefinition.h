@@ -41,6 +41,7 @@ struct ReportDefinition {
     std::string Plugin;
     std::string Query;
     int PageLength = 60;
+    int HorizontalUnit = 1;  // layout units per text column
     std::vector<ParameterDefinition> Parameters;
     std::vector<SectionDefinition> Sections;
 

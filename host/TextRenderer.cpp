@@ -7,12 +7,14 @@
 
 namespace {
 
-// Writes text into a line at a column, cut or padded to width characters.
-void place(std::vector<std::string>& line, const TkpxObject& object, const std::string& text) {
-    std::string cut = Utf8Left(text, static_cast<size_t>(std::max(object.Width, 0)));
+// Writes text into a line at the object's column, cut or padded to its width in characters;
+// position and width are in layout units, unit of them to a column.
+void place(std::vector<std::string>& line, const TkpxObject& object, int unit, const std::string& text) {
+    const size_t width = static_cast<size_t>(std::max(object.Width, 0) / unit);
+    std::string cut = Utf8Left(text, width);
     size_t length = Utf8Length(cut);
-    size_t start = static_cast<size_t>(std::max(object.Left, 0));
-    if (object.Alignment == TkpxAlignment::Right) start += static_cast<size_t>(object.Width) - length;
+    size_t start = static_cast<size_t>(std::max(object.Left, 0) / unit);
+    if (object.Alignment == TkpxAlignment::Right) start += width - length;
     if (line.size() < start + length) line.resize(start + length, " ");
     size_t column = start;
     for (size_t i = 0; i < cut.size(); ++column) {
@@ -59,7 +61,7 @@ std::string RenderText(const TkpxReport& report) {
         for (const auto& [name, text] : printed->Captions) {
             const TkpxObject* object = layout.FindObject(name);
             size_t top = static_cast<size_t>(std::clamp(object->Top, 0, static_cast<int>(lines.size()) - 1));
-            place(lines[top], *object, text);
+            place(lines[top], *object, layout.HorizontalUnit(), text);
         }
         for (const auto& line : lines) out += joined(line) + "\n";
     }

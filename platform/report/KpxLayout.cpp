@@ -43,6 +43,11 @@ TkpxSection::~TkpxSection() = default;
 TkpxLayout::TkpxLayout() = default;
 TkpxLayout::~TkpxLayout() = default;
 
+void TkpxLayout::SetHorizontalUnit(int unit) {
+    if (unit < 1) throw Exception("Unidade horizontal inválida: " + std::to_string(unit));
+    horizontalUnit_ = unit;
+}
+
 TkpxSection& TkpxLayout::AddSection(int number, int height) {
     auto& slot = sections_[number];
     if (slot) throw Exception("Seção " + IntToStr(number) + " repetida no layout.");

@@ -141,6 +141,11 @@ public:
     TkpxObject* FindObject(const std::string& name) const;
     const std::map<int, std::unique_ptr<TkpxSection>>& Sections() const { return sections_; }
 
+    // Layout units per text column: objects placed in finer units (Left, Width) than a column
+    // of text are scaled by it when the page is laid out as text. 1 means columns.
+    int HorizontalUnit() const { return horizontalUnit_; }
+    void SetHorizontalUnit(int unit);
+
 private:
     template <class T>
     T& addObject(int section, std::unique_ptr<T> object);
@@ -148,4 +153,5 @@ private:
     std::map<int, std::unique_ptr<TkpxSection>> sections_;
     std::vector<std::unique_ptr<TkpxObject>> objects_;
     std::unordered_map<std::string, TkpxObject*> byName_;
+    int horizontalUnit_ = 1;
 };
