@@ -1,16 +1,79 @@
 #include "host/CommandLine.h"
 
+#include <algorithm>
+#include <map>
+
 #include "platform/util/SysUtils.h"
 
 const char* const kUsage =
     "uso:\n"
     "  vlum list [--plugins DIR]\n"
     "  vlum print PLUGIN --db FILE [-p NAME=VALUE]... [--definition NAME]\n"
-    "             [--format text|transcript] [--out FILE] [--plugins DIR]\n"
+    "             [--format text|transcript] [--out FILE|-] [--plugins DIR]\n"
+    "  vlum params PLUGIN [--definition NAME] [--plugins DIR]\n"
     "  vlum dialog PLUGIN [-p NAME=VALUE]... [--definition NAME] [--plugins DIR]\n"
-    "  vlum demo-db FILE [--scale N]\n";
+    "  vlum demo-db FILE [--scale N]\n"
+    "  vlum help [COMMAND]    (ou --help, -h; vlum COMMAND --help mostra as opções do comando)\n";
 
 namespace {
+
+constexpr int kMaxScale = 1000;
+
+struct CommandSpec {
+    std::vector<std::string> Options;
+    bool NeedsTarget;
+    const char* Help;
+};
+
+const std::map<std::string, CommandSpec>& commands() {
+    static const std::map<std::string, CommandSpec> table = {
+        {"list",
+         {{"--plugins"},
+          false,
+          "uso: vlum list [--plugins DIR]\n"
+          "Lista os plug-ins do diretório com a classe de relatório e a versão de cada um; os que não\n"
+          "carregam vão para a saída de erros, com o motivo.\n"
+          "  --plugins DIR        diretório dos plug-ins (padrão: plugins/ ao lado do programa)\n"}},
+        {"print",
+         {{"-p", "--db", "--definition", "--format", "--out", "--plugins"},
+          true,
+          "uso: vlum print PLUGIN --db FILE [opções]\n"
+          "Imprime o relatório do plug-in com os dados do banco FILE.\n"
+          "  --db FILE            banco de dados SQLite, aberto só para leitura\n"
+          "  -p NAME=VALUE        valor de um parâmetro (datas dd/mm/aaaa); vlum params PLUGIN mostra os\n"
+          "                       parâmetros do relatório\n"
+          "  --definition NAME    outra definição de relatório do mesmo plug-in\n"
+          "  --format text|transcript  páginas em texto (padrão) ou linhas JSON\n"
+          "  --out FILE|-         grava em FILE em vez da saída padrão (- é a saída padrão)\n"
+          "  --plugins DIR        diretório dos plug-ins\n"}},
+        {"params",
+         {{"--definition", "--plugins"},
+          true,
+          "uso: vlum params PLUGIN [--definition NAME] [--plugins DIR]\n"
+          "Mostra os parâmetros do relatório: nome, descrição, tipo, se é obrigatório, valor padrão\n"
+          "e os valores que aceita.\n"
+          "  --definition NAME    outra definição de relatório do mesmo plug-in\n"
+          "  --plugins DIR        diretório dos plug-ins\n"}},
+        {"dialog",
+         {{"-p", "--definition", "--plugins"},
+          true,
+          "uso: vlum dialog PLUGIN [-p NAME=VALUE]... [--definition NAME] [--plugins DIR]\n"
+          "Executa o diálogo de parâmetros sem janela, entrando cada valor dado, e mostra cada\n"
+          "parâmetro com seu valor e se está obrigatório e habilitado.\n"
+          "  -p NAME=VALUE        valor entrado no parâmetro\n"
+          "  --definition NAME    outra definição de relatório do mesmo plug-in\n"
+          "  --plugins DIR        diretório dos plug-ins\n"}},
+        {"demo-db",
+         {{"--scale"},
+          true,
+          "uso: vlum demo-db FILE [--scale N]\n"
+          "Grava o banco de demonstração em FILE (sempre o mesmo conteúdo).\n"
+          "  --scale N            multiplica tempos, custos e impressões por N (1 a 1000)\n"}},
+    };
+    return table;
+}
+
+bool isHelp(const std::string& argument) { return argument == "--help" || argument == "-h"; }
 
 std::pair<std::string, std::string> nameValue(const std::string& text) {
     size_t equals = text.find('=');
@@ -18,14 +81,38 @@ std::pair<std::string, std::string> nameValue(const std::string& text) {
     return {text.substr(0, equals), text.substr(equals + 1)};
 }
 
+const CommandSpec& specOf(const std::string& command) {
+    auto found = commands().find(command);
+    if (found == commands().end()) throw UsageError("comando desconhecido: " + command);
+    return found->second;
+}
+
+CommandLine helpFor(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    line.Command = "help";
+    line.Help = true;
+    if (arguments.size() > 2) throw UsageError("argumento a mais: " + arguments[2]);
+    if (arguments.size() == 2) {
+        specOf(arguments[1]);
+        line.Target = arguments[1];
+    }
+    return line;
+}
+
 }  // namespace
+
+std::string CommandHelp(const std::string& command) { return specOf(command).Help; }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     if (arguments.empty()) throw UsageError("falta o comando");
+    if (arguments[0] == "help" || isHelp(arguments[0])) return helpFor(arguments);
     CommandLine line;
     line.Command = arguments[0];
-    if (line.Command != "list" && line.Command != "print" && line.Command != "dialog" && line.Command != "demo-db")
-        throw UsageError("comando desconhecido: " + line.Command);
+    const CommandSpec& spec = specOf(line.Command);
+    if (std::any_of(arguments.begin() + 1, arguments.end(), isHelp)) {
+        line.Help = true;
+        return line;
+    }
 
     auto valueAfter = [&](size_t& i) -> const std::string& {
         if (i + 1 >= arguments.size()) throw UsageError("falta o valor de " + arguments[i]);
@@ -33,6 +120,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     };
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        const bool isOption = argument.size() > 1 && argument[0] == '-';
+        if (!isOption) {
+            if (!spec.NeedsTarget || !line.Target.empty()) throw UsageError("argumento a mais: " + argument);
+            line.Target = argument;
+            continue;
+        }
+        if (std::find(spec.Options.begin(), spec.Options.end(), argument) == spec.Options.end()) {
+            for (const auto& [command, other] : commands())
+                if (std::find(other.Options.begin(), other.Options.end(), argument) != other.Options.end())
+                    throw UsageError("a opção " + argument + " não vale para o comando " + line.Command);
+            throw UsageError("opção desconhecida: " + argument);
+        }
         if (argument == "-p") line.Parameters.push_back(nameValue(valueAfter(i)));
         else if (argument == "--db") line.Database = valueAfter(i);
         else if (argument == "--definition") line.Definition = valueAfter(i);
@@ -41,15 +140,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         else if (argument == "--plugins") line.Plugins = valueAfter(i);
         else if (argument == "--scale") {
             line.Scale = StrToIntDef(valueAfter(i), 0);
-            if (line.Scale < 1) throw UsageError("--scale pede um número inteiro positivo");
-        } else if (argument.rfind("-", 0) == 0) throw UsageError("opção desconhecida: " + argument);
-        else if (line.Target.empty()) line.Target = argument;
-        else throw UsageError("argumento a mais: " + argument);
+            if (line.Scale < 1 || line.Scale > kMaxScale)
+                throw UsageError("--scale pede um número inteiro de 1 a " + std::to_string(kMaxScale));
+        }
     }
 
-    bool needsTarget = line.Command != "list";
-    if (needsTarget && line.Target.empty()) throw UsageError("falta o plug-in ou o arquivo");
-    if (!needsTarget && !line.Target.empty()) throw UsageError("argumento a mais: " + line.Target);
+    if (spec.NeedsTarget && line.Target.empty()) throw UsageError("falta o plug-in ou o arquivo");
     if (line.Command == "print" && line.Database.empty()) throw UsageError("print pede --db FILE");
     if (line.Format != "text" && line.Format != "transcript") throw UsageError("formato desconhecido: " + line.Format);
     return line;

@@ -1,29 +1,28 @@
 #pragma once
 
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/ReportRun.h"
-
-// A command line that cannot be understood; the program answers with its usage text.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+#include "host/UsageError.h"
 
 struct CommandLine {
-    std::string Command;   // list | print | dialog | demo-db
+    std::string Command;   // list | print | params | dialog | demo-db | help
+    bool Help = false;     // --help, -h or help: the usage (of Command, when one is given)
     std::string Target;    // plug-in name, or the demo database's file
     std::string Database;  // --db
     std::string Definition;
     std::string Format = "text";
-    std::string Output;
+    std::string Output;    // --out; empty or "-" is standard output
     std::string Plugins;
     int Scale = 1;
     ParameterValues Parameters;
 
-    static CommandLine Parse(const std::vector<std::string>& arguments);  // UsageError
+    // UsageError for an unknown command or option, an option the command does not take, a
+    // missing or extra argument and a value out of range.
+    static CommandLine Parse(const std::vector<std::string>& arguments);
 };
 
+// The usage of every command, and the help of one command (its options).
 extern const char* const kUsage;
+std::string CommandHelp(const std::string& command);

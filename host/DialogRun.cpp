@@ -1,5 +1,8 @@
 #include "host/DialogRun.h"
 
+#include "host/ParameterCheck.h"
+#include "platform/util/SysUtils.h"
+
 namespace {
 
 std::string yesNo(bool flag) { return flag ? "sim" : "não"; }
@@ -16,10 +19,11 @@ std::string RunDialog(const PluginLibrary& plugin, const ReportDefinition& defin
     dialog->AntesConfigurar();
     dialog->DepoisConfigurar(nullptr);  // no form: the dialog runs headless
     for (const auto& [name, value] : values) {
-        TkqdParamItem& item = params.Param(name);
+        TkqdParamItem& item = ParameterNamed(*report, name);
         TnFraControle& editor = item.Editor();
         dialog->DoParamEnter(&editor, &item);
-        editor.SetAsString(value);
+        editor.SetAsString(Trim(value));
+        CheckParameterValue(*definition.FindParameter(item.Name()), item);
         dialog->DoParamChange(&editor, &item);
         dialog->DoParamExit(&editor, &item);
     }

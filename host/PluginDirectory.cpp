@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "host/CloseNames.h"
 #include "platform/util/Classes.h"
 
 namespace fs = std::filesystem;
@@ -42,4 +43,15 @@ std::string PluginPath(const std::string& directory, const std::string& plugin) 
 
 std::string DefinitionPath(const std::string& definition) {
     return (fs::path(DefinitionDirectory()) / (checkedName(definition) + ".json")).string();
+}
+
+std::string ExistingPluginPath(const std::string& directory, const std::string& plugin) {
+    std::string path = PluginPath(directory, plugin);
+    if (fs::exists(path)) return path;
+    std::string message = "Não há plug-in chamado " + plugin + " no diretório de plug-ins " + directory + ".";
+    std::vector<std::string> close = CloseNames(plugin, ListPlugins(directory));
+    if (close.empty()) throw Exception(message + " vlum list mostra os plug-ins.");
+    message += " Nomes parecidos:";
+    for (const std::string& name : close) message += " " + name;
+    throw Exception(message);
 }

@@ -6,8 +6,10 @@
 class ProgressBar {
 public:
     explicit ProgressBar(bool enabled) : enabled_(enabled) {}
-    ~ProgressBar();  // ends the bar's line, also when the report failed
+    ~ProgressBar();  // clears the bar, also when the report failed
     std::function<void(int, int)> Observer();
+    // Clears the bar's line, so that what is written next to the terminal starts on a clean line.
+    void Finish();
 
 private:
     bool enabled_;

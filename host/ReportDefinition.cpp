@@ -24,6 +24,9 @@ ParameterDefinition parameterFrom(const json& node) {
     p.Caption = node.value("caption", p.Name);
     p.Default = node.value("default", "");
     p.Required = node.value("required", false);
+    for (const json& choice : node.value("choices", json::array()))
+        p.Choices.push_back({choice.at("value").get<std::string>(), choice.value("caption", "")});
+    p.OtherValuesAccepted = node.value("otherValuesAccepted", false);
     return p;
 }
 
@@ -77,10 +80,18 @@ ReportDefinition ReportDefinition::Load(const std::string& path) {
     }
 }
 
+const ParameterDefinition* ReportDefinition::FindParameter(const std::string& name) const {
+    for (const ParameterDefinition& p : Parameters)
+        if (SameText(p.Name, name)) return &p;
+    return nullptr;
+}
+
 std::unique_ptr<TkpxReport> ReportDefinition::BuildReport() const {
     auto report = std::make_unique<TkpxReport>(PageLength);
+    report->SetName(Name);
     for (const ParameterDefinition& p : Parameters) {
         TkqdParamItem& item = report->GetParams()->Add(p.Name, p.Kind, p.Default);
+        item.SetCaption(p.Caption);
         item.SetRequired(p.Required);
     }
     TkpxLayout& layout = report->Layout();

@@ -9,12 +9,22 @@
 
 #include "platform/report/Kpxclass.h"
 
+// One value a choice parameter offers, with the text that explains it.
+struct ParameterChoice {
+    std::string Value;
+    std::string Caption;
+};
+
 struct ParameterDefinition {
     std::string Name;
     TkqdParamKind Kind = TkqdParamKind::String;
     std::string Caption;
     std::string Default;
     bool Required = false;
+    // A choice parameter takes one of these values; the host refuses any other unless the
+    // report itself gives other values a meaning (OtherValuesAccepted).
+    std::vector<ParameterChoice> Choices;
+    bool OtherValuesAccepted = false;
 };
 
 struct ObjectDefinition {
@@ -46,6 +56,8 @@ struct ReportDefinition {
     std::vector<SectionDefinition> Sections;
 
     static ReportDefinition Load(const std::string& path);  // Exception naming the file and the fault
+    // The parameter of that name, ignoring case; null when the definition has none.
+    const ParameterDefinition* FindParameter(const std::string& name) const;
     // A report object with this layout and these parameters at their defaults.
     std::unique_ptr<TkpxReport> BuildReport() const;
 };

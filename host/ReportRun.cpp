@@ -1,5 +1,7 @@
 #include "host/ReportRun.h"
 
+#include "host/ParameterCheck.h"
+#include "host/UsageError.h"
 #include "platform/data/SqlParameterNames.h"
 
 namespace {
@@ -27,7 +29,14 @@ Variant bindValue(const TkqdParamItem& item) {
 }  // namespace
 
 void FillParameters(TkpxReport& report, const ParameterValues& values) {
-    for (const auto& [name, value] : values) report.GetParams()->Param(name).SetValue(value);
+    for (const auto& [name, value] : values) ParameterNamed(report, name).SetValue(Trim(value));
+}
+
+TkqdParamItem& ParameterNamed(const TkpxReport& report, const std::string& name) {
+    TkqdParamItem* item = report.GetParams()->FindParam(name);
+    if (!item || item->Kind() == TkqdParamKind::Print)
+        throw UsageError("o relatório " + report.Name() + " não tem o parâmetro " + name);
+    return *item;
 }
 
 Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const TkpxReport& report) {
@@ -40,11 +49,18 @@ Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const 
     return Nutildb::ExecutarSQL(definition.Query, values);
 }
 
+bool PrintedNothing(const TkpxReport& report) {
+    for (const TkpxEvent& event : report.Events())
+        if (std::holds_alternative<TkpxSectionPrinted>(event)) return false;
+    return report.Messages().empty();
+}
+
 PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& definition,
                           const ParameterValues& values, std::function<void(int, int)> progressObserver) {
     PrintedReport printed;
     printed.Report = definition.BuildReport();
     FillParameters(*printed.Report, values);
+    CheckParameters(definition, *printed.Report);
     if (!definition.Query.empty()) {
         printed.MainData = OpenMainDataSet(definition, *printed.Report);
         printed.Report->SetDataSet(printed.MainData.get());

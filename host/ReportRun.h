@@ -15,19 +15,26 @@
 
 using ParameterValues = std::vector<std::pair<std::string, std::string>>;
 
-// Sets each NAME=VALUE on the report's parameters; EkqdError for a name the report lacks.
+// Sets each NAME=VALUE on the report's parameters, the value without blanks around it;
+// UsageError for a name the report lacks.
 void FillParameters(TkpxReport& report, const ParameterValues& values);
+// The report's own parameter of that name (not a print parameter); UsageError when it has none.
+TkqdParamItem& ParameterNamed(const TkpxReport& report, const std::string& name);
 
 // The main data set: the definition's query with the report's parameters as bound values
 // (dates and numbers that do not parse are bound as null, and the report judges them).
 Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const TkpxReport& report);
+
+// True when the report printed no section and gave no message.
+bool PrintedNothing(const TkpxReport& report);
 
 struct PrintedReport {
     Nutildb::TnSQLDataSet MainData;  // outlives the report that borrows it
     std::unique_ptr<TkpxReport> Report;
 };
 
-// Runs the print on the open database; the report's exceptions pass through unchanged.
+// Runs the print on the open database once every parameter value is accepted
+// (CheckParameters); the report's exceptions pass through unchanged.
 PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& definition,
                           const ParameterValues& values,
                           std::function<void(int, int)> progressObserver = nullptr);

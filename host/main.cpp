@@ -3,14 +3,13 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "db/DemoDatabase.h"
 #include "host/CommandLine.h"
 #include "host/DialogRun.h"
+#include "host/OutputFile.h"
+#include "host/ParameterList.h"
 #include "host/PluginDirectory.h"
 #include "host/ProgressBar.h"
 #include "host/ReportRun.h"
@@ -23,73 +22,84 @@ std::string pluginDirectory(const CommandLine& line) {
     return line.Plugins.empty() ? DefaultPluginDirectory() : line.Plugins;
 }
 
+// The definition to print with; it must be one of the plug-in's own.
 ReportDefinition definitionFor(const CommandLine& line) {
-    return ReportDefinition::Load(DefinitionPath(line.Definition.empty() ? line.Target : line.Definition));
+    const std::string name = line.Definition.empty() ? line.Target : line.Definition;
+    ReportDefinition definition = ReportDefinition::Load(DefinitionPath(name));
+    if (definition.Plugin != line.Target)
+        throw Exception("A definição " + name + " é do plug-in " + definition.Plugin + ", não de " + line.Target + ".");
+    return definition;
 }
 
-void listPlugins(const CommandLine& line) {
+// Lists every plug-in that loads; each one that does not goes to stderr with the reason.
+int listPlugins(const CommandLine& line) {
     std::string directory = pluginDirectory(line);
+    int status = 0;
     for (const std::string& name : ListPlugins(directory)) {
-        PluginLibrary plugin(PluginPath(directory, name));
-        const TkpxBaseDllClass* reportClass = plugin.ClassDll();
-        if (!reportClass) {
-            std::cout << name << "\t(sem classe registrada)\n";
-            continue;
-        }
-        TkpxReport report;
-        std::cout << name << "\t" << reportClass->ClassName() << "\t" << reportClass->Create(&report)->Versao() << "\n";
-    }
-}
-
-// Writes beside the target and renames, so a failure never leaves a partial file.
-void writeOutput(const std::string& path, const std::string& text) {
-    if (path.empty()) {
-        std::cout << text;
-        return;
-    }
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            std::filesystem::remove(temporary);
-            throw Exception("Não foi possível gravar " + path);
+        try {
+            PluginLibrary plugin(PluginPath(directory, name));
+            const TkpxBaseDllClass* reportClass = plugin.ClassDll();
+            if (!reportClass) {
+                std::cout << name << "\t(sem classe registrada)\n";
+                continue;
+            }
+            TkpxReport report;
+            std::cout << name << "\t" << reportClass->ClassName() << "\t" << reportClass->Create(&report)->Versao() << "\n";
+        } catch (const std::exception& e) {
+            std::cerr << name << ": " << e.what() << "\n";
+            status = 1;
         }
     }
-    std::filesystem::rename(temporary, path);
+    return status;
 }
 
 void printReport(const CommandLine& line) {
+    PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
     ReportDefinition definition = definitionFor(line);
-    PluginLibrary plugin(PluginPath(pluginDirectory(line), line.Target));
+    OutputFile output(line.Output, line.Database);
     Nutildb::TnConexao connection(line.Database);
     ProgressBar bar(isatty(STDERR_FILENO) != 0);
     PrintedReport printed = PrintReport(plugin, definition, line.Parameters, bar.Observer());
-    writeOutput(line.Output, line.Format == "transcript" ? RenderTranscript(*printed.Report) : RenderText(*printed.Report));
+    bar.Finish();
+    if (PrintedNothing(*printed.Report)) std::cerr << "Nenhum dado para os parâmetros informados.\n";
+    output.Write(line.Format == "transcript" ? RenderTranscript(*printed.Report) : RenderText(*printed.Report));
+}
+
+void showParameters(const CommandLine& line) {
+    ExistingPluginPath(pluginDirectory(line), line.Target);
+    std::cout << DescribeParameters(definitionFor(line));
 }
 
 void runDialog(const CommandLine& line) {
-    ReportDefinition definition = definitionFor(line);
-    PluginLibrary plugin(PluginPath(pluginDirectory(line), line.Target));
-    std::cout << RunDialog(plugin, definition, line.Parameters);
+    PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
+    std::cout << RunDialog(plugin, definitionFor(line), line.Parameters);
+}
+
+// "vlum help" and "vlum --help" give every command's usage; "vlum help COMMAND" and
+// "vlum COMMAND --help" that command's options.
+std::string helpText(const CommandLine& line) {
+    if (line.Command != "help") return CommandHelp(line.Command);
+    return line.Target.empty() ? kUsage : CommandHelp(line.Target);
+}
+
+int run(const CommandLine& line) {
+    if (line.Help) std::cout << helpText(line);
+    else if (line.Command == "list") return listPlugins(line);
+    else if (line.Command == "print") printReport(line);
+    else if (line.Command == "params") showParameters(line);
+    else if (line.Command == "dialog") runDialog(line);
+    else DemoDatabase::Criar(line.Target, line.Scale);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine line;
     try {
-        line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        return run(CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
     } catch (const UsageError& e) {
         std::cerr << "vlum: " << e.what() << "\n" << kUsage;
         return 2;
-    }
-    try {
-        if (line.Command == "list") listPlugins(line);
-        else if (line.Command == "print") printReport(line);
-        else if (line.Command == "dialog") runDialog(line);
-        else DemoDatabase::Criar(line.Target, line.Scale);
-        return 0;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;

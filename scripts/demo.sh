@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the demo database if absent and prints a report
-# from it: by default the office departments by fixed office costs for March 2025.
+# Installs what is missing, builds the host and the plug-ins (not the tests), creates the demo
+# database if absent and prints a report from it: by default the office departments by fixed
+# office costs for March 2025.
 # Usage: scripts/demo.sh [PLUGIN [vlum print options...]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-"$root/scripts/setup.sh" "$root/build"
+"$root/scripts/setup.sh" --target vlum_demo "$root/build"
 vlum="$root/build/bin/vlum"
 database="$root/build/demo.db"
 [ -f "$database" ] || "$vlum" demo-db "$database"

@@ -45,8 +45,9 @@ TEST_F(CostListings, TextRendering) {
 
 TEST_F(CostListings, CompetenceThatIsNoDateStopsBeforePrinting) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", "'' não é uma data válida"}, {"31/02/2025", "'31/02/2025' não é uma data válida"},
-        {"março", "'março' não é uma data válida"}};
+        {"", "pData (Competência): parâmetro obrigatório não informado"},
+        {"31/02/2025", "pData (Competência): '31/02/2025' não é uma data válida"},
+        {"março", "pData (Competência): 'março' não é uma data válida"}};
     for (const std::string plugin : {"vLumORCustoEscritFixoDepartamento", "vLumORDepartamentoCustoEscritFixo"})
         for (const auto& [text, message] : cases) EXPECT_EQ(PrintError(plugin, {{"pData", text}}), message) << plugin;
 }

@@ -270,7 +270,7 @@ TEST_F(CostTable, PageHeaderHandlerLastsForTheRunOnly) {
 }
 
 TEST_F(CostTable, CompetenceThatIsNoDate) {
-    EXPECT_EQ(PrintError(kPlugin, {{"pCompet", "31/02/2025"}, {"pTipo", "2"}}), "'31/02/2025' não é uma data válida");
+    EXPECT_EQ(PrintError(kPlugin, {{"pCompet", "31/02/2025"}, {"pTipo", "2"}}), "pCompet (Competência): '31/02/2025' não é uma data válida");
 }
 
 TEST_F(CostTable, LastLineAbsorbsTheComplexityRoundingOnlyForAllCompanies) {

@@ -3,11 +3,26 @@
 #include <string_view>
 
 #include "platform/util/Classes.h"
+#include "platform/util/SysUtils.h"
 
 namespace Nutildb {
 
+namespace {
+
+constexpr size_t kShownStatementLength = 120;
+
+// What a message shows of a statement: its first non-blank line, cut short when it is long.
+std::string statementStart(const std::string& sql) {
+    const size_t start = sql.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return "";
+    const std::string line = Trim(sql.substr(start, sql.find_first_of("\r\n", start) - start));
+    return Utf8Length(line) > kShownStatementLength ? Utf8Left(line, kShownStatementLength) + "…" : line;
+}
+
+}  // namespace
+
 void RaiseDatabaseError(sqlite3* db, const std::string& sql) {
-    throw EDatabaseError(std::string(sqlite3_errmsg(db)) + "\nComando: " + sql);
+    throw EDatabaseError(std::string(sqlite3_errmsg(db)) + "\nComando: " + statementStart(sql));
 }
 
 SqliteStatement PrepareStatement(sqlite3* db, const std::string& sql) {
@@ -19,7 +34,7 @@ SqliteStatement PrepareStatement(sqlite3* db, const std::string& sql) {
     if (!statement) throw EDatabaseError("Comando SQL vazio.");
     std::string_view rest(tail, static_cast<size_t>(sql.data() + sql.size() - tail));
     if (rest.find_first_not_of(" \t\r\n;") != std::string_view::npos)
-        throw EDatabaseError("O texto contém mais de um comando SQL.\nComando: " + sql);
+        throw EDatabaseError("O texto contém mais de um comando SQL.\nComando: " + statementStart(sql));
     return statement;
 }
 

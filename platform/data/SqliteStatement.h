@@ -17,7 +17,8 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 // compile, and when the text holds no statement or more than one.
 SqliteStatement PrepareStatement(sqlite3* db, const std::string& sql);
 
-// EDatabaseError carrying SQLite's last message on db, followed by the statement.
+// EDatabaseError carrying SQLite's last message on db, followed by the statement's first line
+// (cut short when it is long).
 [[noreturn]] void RaiseDatabaseError(sqlite3* db, const std::string& sql);
 
 }  // namespace Nutildb

@@ -3,6 +3,14 @@
 TkpxBaseDll::TkpxBaseDll(TkpxReport* report) : report_(report) {}
 TkpxBaseDll::~TkpxBaseDll() = default;
 
+TnClientDataSet* TkpxBaseDll::DataSet() const {
+    TnClientDataSet* dataSet = report_->DataSet();
+    if (!dataSet)
+        throw Exception("O relatório " + ClassName() + " lê o conjunto de dados principal, que a definição '" +
+                        report_->Name() + "' não tem.");
+    return dataSet;
+}
+
 std::string TkpxBaseDll::Versao() { return ""; }
 void TkpxBaseDll::CriarListaSectionsParaZebrar() {}
 void TkpxBaseDll::CriarListaSectionsTrocaCor() {}

@@ -26,8 +26,9 @@ public:
     virtual void DepoisConfigurar(TObject* control);
     virtual void AntesConfigurar();
 
-    // The host's objects, borrowed for the run: never freed here.
-    TnClientDataSet* DataSet() const { return report_->DataSet(); }
+    // The host's objects, borrowed for the run: never freed here. DataSet raises an Exception
+    // naming the report class and the definition when the definition gives no main data set.
+    TnClientDataSet* DataSet() const;
     TkpxReport* Report() const { return report_; }
 
     void RepObjCaption(const std::string& objectName, const std::string& text);

@@ -30,7 +30,12 @@ public:
     const TkpxLayout& Layout() const { return layout_; }
     int PageLength() const { return pageLength_; }
 
-    // The main data set; the report object does not own it.
+    // The name of the report definition the report was built from.
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name) { name_ = name; }
+
+    // The main data set, null when the definition has no main query; the report object does
+    // not own it.
     TnClientDataSet* DataSet() const { return dataSet_; }
     void SetDataSet(TnClientDataSet* dataSet) { dataSet_ = dataSet; }
 
@@ -72,6 +77,7 @@ private:
     std::string textOf(const TkpxLabel& label) const;
 
     TkpxLayout layout_;
+    std::string name_;
     int pageLength_;
     TnClientDataSet* dataSet_ = nullptr;
     std::vector<TkpxEvent> events_;

@@ -23,8 +23,29 @@ TkqdParamItem::TkqdParamItem(std::string name, TkqdParamKind kind, std::string v
     : name_(std::move(name)), kind_(kind), value_(std::move(value)), editor_(*this) {}
 TkqdParamItem::~TkqdParamItem() = default;
 
-TDateTime TkqdParamItem::GetAsDate() const { return StrToDate(value_); }
-int TkqdParamItem::GetAsInteger() const { return StrToInt(value_); }
+std::string TkqdParamItem::Label() const { return caption_.empty() ? name_ : name_ + " (" + caption_ + ")"; }
+
+template <class Read>
+auto TkqdParamItem::naming(Read read) const {
+    try {
+        return read(value_);
+    } catch (const EConvertError& e) {
+        throw EConvertError(Label() + ": " + e.Message());
+    }
+}
+
+TDateTime TkqdParamItem::GetAsDate() const { return naming(StrToDate); }
+int TkqdParamItem::GetAsInteger() const { return naming(StrToInt); }
+
+void TkqdParamItem::CheckKind() const {
+    if (Trim(value_).empty()) return;
+    switch (kind_) {
+        case TkqdParamKind::Date: naming(StrToDate); break;
+        case TkqdParamKind::Integer: naming(StrToInt64); break;
+        case TkqdParamKind::Float: naming(StrToFloat); break;
+        default: break;
+    }
+}
 void TkqdParamItem::SetAsDate(TDateTime value) { value_ = DateToStr(value); }
 void TkqdParamItem::SetAsInteger(int value) { value_ = IntToStr(value); }
 

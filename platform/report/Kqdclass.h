@@ -47,10 +47,19 @@ public:
 
     const std::string& Name() const { return name_; }
     TkqdParamKind Kind() const { return kind_; }
+    // The text the dialog shows for the parameter; empty for print parameters.
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption) { caption_ = caption; }
+    // How messages name the parameter: "pDataIni (Data inicial)", or the name alone.
+    std::string Label() const;
 
-    // Typed reads raise EConvertError for text that is no date or no integer.
+    // Typed reads raise EConvertError naming the parameter for text that is no date or no
+    // integer ("pDataIni (Data inicial): '31/02/2025' não é uma data válida").
     TDateTime GetAsDate() const;
     int GetAsInteger() const;
+    // EConvertError as above when the value is not empty and does not read as the
+    // parameter's kind (dates, 64-bit integers, floating values); other kinds take any text.
+    void CheckKind() const;
     std::string GetAsString() const { return value_; }
     void SetAsDate(TDateTime value);
     void SetAsInteger(int value);
@@ -64,8 +73,13 @@ public:
     TnFraControle& Editor() { return editor_; }
 
 private:
+    // Runs a conversion of the value, naming the parameter in its error.
+    template <class Read>
+    auto naming(Read read) const;
+
     std::string name_;
     TkqdParamKind kind_;
+    std::string caption_;
     std::string value_;
     bool required_ = false;
     bool enabled_ = true;

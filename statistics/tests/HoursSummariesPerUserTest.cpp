@@ -153,7 +153,7 @@ TEST_F(HoursSummariesPerUser, PercentageOfAZeroWholeIsZero) {
 }
 
 TEST_F(HoursSummariesPerUser, FailuresReachTheHost) {
-    EXPECT_EQ(Erro(kEmpresaAtividade, {{"pDataIni", "31/02/2025"}}), "'31/02/2025' não é uma data válida");
+    EXPECT_EQ(Erro(kEmpresaAtividade, {{"pDataIni", "31/02/2025"}}), "pDataIni (Data inicial): '31/02/2025' não é uma data válida");
     EXPECT_EQ(Erro(kEmpresaAtividade, {{"pCodigoEmpresa", "1;;3"}}), "Inclusão inválida: '1;;3'");
     EXPECT_EQ(Erro(kEmpresaAtividade, {{"pCodigoUsuario", "a"}}), "Inclusão inválida: 'a'");
 }

@@ -99,7 +99,10 @@ TEST_F(MonthlyUserHours, NothingPrintsWithoutTimeAndOnlyHeadingsForAnotherType) 
     EXPECT_EQ(cabecalhos.find("progress"), std::string::npos);
 }
 
-TEST_F(MonthlyUserHours, GroupingOrOrderOutsideItsValuesFailsInTheQuery) {
-    for (const ParameterValues& parametros : {janeiroFevereiro({{"pQuebra", "3"}}), janeiroFevereiro({{"pOrdenar", "2"}})})
-        EXPECT_FALSE(PrintError(kPlugin, parametros).empty());
+// Other values would make the time query fail: the host refuses them before the report runs.
+TEST_F(MonthlyUserHours, GroupingOrOrderOutsideItsValuesIsRefused) {
+    EXPECT_EQ(PrintError(kPlugin, janeiroFevereiro({{"pQuebra", "3"}})),
+              "pQuebra (Quebra): '3' não é um dos valores aceitos (1 - Empresa / Usuário, 2 - Usuário / Empresa)");
+    EXPECT_EQ(PrintError(kPlugin, janeiroFevereiro({{"pOrdenar", "2"}})),
+              "pOrdenar (Ordem): '2' não é um dos valores aceitos (0 - Código, 1 - Nome)");
 }

@@ -130,7 +130,7 @@ TEST_F(HoursSummariesMonthly, PeriodChecks) {
     EXPECT_EQ(Erro(Parametros("01/12/2024", "30/11/2025", 1, 1, 1)), "");
     EXPECT_EQ(Erro(Parametros("16/03/2025", "15/03/2025", 1, 1, 1)),
               "A competência inicial deve ser anterior ou igual à competência final");
-    EXPECT_EQ(Erro(Parametros("", "31/03/2025", 1, 1, 1)), "'' não é uma data válida");
+    EXPECT_EQ(Erro(Parametros("", "31/03/2025", 1, 1, 1)), "pDataIni (Competência inicial): parâmetro obrigatório não informado");
 
     PrintedReport doze = Imprimir(Parametros("01/01/2025", "31/12/2025", 1, 1, 1));
     const TkpxPairs cabecalho = ParametrosDaSecao(*doze.Report, 9, "R15", "Total");

@@ -1,38 +1,11 @@
 // The host program as a user runs it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 
+#include "RunVlum.h"
 #include "tests/support/TestDatabase.h"
-#include "host/PluginDirectory.h"
-
-namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome vlum(const std::string& arguments) {
-    const std::string errFile = std::filesystem::temp_directory_path() / ("vlum-err-" + std::to_string(getpid()));
-    const std::string command = ProgramDirectory() + "/vlum " + arguments + " 2>" + errFile;
-    Outcome outcome{};
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t read;
-    while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.out.append(buffer, read);
-    int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.err = ReadFile(errFile);
-    std::filesystem::remove(errFile);
-    return outcome;
-}
-
-}  // namespace
 
 TEST(Host, ListsEveryPluginWithClassAndVersion) {
     Outcome listed = vlum("list");
@@ -87,15 +60,19 @@ TEST_F(HostPrint, ConversionErrorReachesTheUserAndLeavesNoFile) {
     for (const std::string pData : {"''", "99/99/2025"}) {
         Outcome outcome = vlum(print(pData, "text"));
         EXPECT_EQ(outcome.status, 1) << pData;
-        EXPECT_NE(outcome.err.find("não é uma data válida"), std::string::npos) << outcome.err;
+        EXPECT_NE(outcome.err.find(pData == "''" ? "pData (Competência): parâmetro obrigatório não informado"
+                                                 : "pData (Competência): '99/99/2025' não é uma data válida"),
+                  std::string::npos)
+            << outcome.err;
         EXPECT_FALSE(std::filesystem::exists(out));
         EXPECT_FALSE(std::filesystem::exists(out + ".tmp"));
     }
 }
 
-TEST_F(HostPrint, UnknownParameterIsAnError) {
+TEST_F(HostPrint, UnknownParameterIsAUsageError) {
     Outcome outcome = vlum(print("01/03/2025", "text") + " -p pNada=1");
-    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_NE(outcome.err.find("pNada"), std::string::npos);
 }
 

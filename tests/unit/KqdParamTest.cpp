@@ -37,7 +37,7 @@ TEST(KqdParams, TypedReadsConvertOrRaiseConversionErrors) {
     EXPECT_EQ(number.GetAsInteger(), 2);
 
     const std::vector<std::pair<std::string, std::string>> badDates = {
-        {"", "'' não é uma data válida"}, {"32/01/2025", "'32/01/2025' não é uma data válida"}};
+        {"", "pData: '' não é uma data válida"}, {"32/01/2025", "pData: '32/01/2025' não é uma data válida"}};
     for (const auto& [text, message] : badDates) {
         date.SetValue(text);
         try {

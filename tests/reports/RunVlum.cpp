@@ -1,0 +1,35 @@
+#include "RunVlum.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "tests/support/TestDatabase.h"
+#include "host/PluginDirectory.h"
+
+Outcome vlum(const std::string& arguments) {
+    static int sequence = 0;
+    const std::string errFile = std::filesystem::temp_directory_path() /
+                                ("vlum-err-" + std::to_string(getpid()) + "-" + std::to_string(++sequence));
+    const std::string command = ProgramDirectory() + "/vlum " + arguments + " 2>" + errFile;
+    Outcome outcome{};
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    size_t read;
+    while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.out.append(buffer, read);
+    int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.err = ReadFile(errFile);
+    std::filesystem::remove(errFile);
+    return outcome;
+}
+
+TemporaryDirectory::TemporaryDirectory() {
+    std::string name = (std::filesystem::temp_directory_path() / "vlum-dir-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp falhou");
+    path_ = name;
+}
+
+TemporaryDirectory::~TemporaryDirectory() { std::filesystem::remove_all(path_); }
