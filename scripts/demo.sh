@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-"$root/scripts/setup.sh" --target vlum_demo "$root/build"
+"$root/scripts/setup.sh" --target vlum_plugins "$root/build"
 vlum="$root/build/bin/vlum"
 database="$root/build/demo.db"
 [ -f "$database" ] || "$vlum" demo-db "$database"

@@ -1,0 +1,199 @@
+// The host's commands as a new user meets them: help, the plug-in list, the progress bar on a
+// terminal, an empty report, database errors, unknown plug-ins and options out of place.
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "RunVlum.h"
+#include "TestDatabase.h"
+#include "host/PluginDirectory.h"
+#include "platform/util/SysUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs vlum with standard output and standard error on a terminal; gives what the terminal got.
+std::string onTerminal(const std::vector<std::string>& arguments) {
+    const std::string program = ProgramDirectory() + "/vlum";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    std::string screen;
+    char buffer[4096];
+    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) screen.append(buffer, static_cast<size_t>(n));
+    close(terminal);
+    waitpid(child, nullptr, 0);
+    return screen;
+}
+
+std::string withoutTrailingBlanks(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// The lines a terminal shows for that output: a carriage return goes back to the line's start
+// and what follows overwrites it.
+std::vector<std::string> shownLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t column = 0;
+    for (size_t i = 0; i < output.size(); ++i) {
+        const char c = output[i];
+        if (c == '\r' && i + 1 < output.size() && output[i + 1] == '\n') continue;
+        if (c == '\n') {
+            lines.push_back(withoutTrailingBlanks(line));
+            line.clear();
+            column = 0;
+        } else if (c == '\r') {
+            column = 0;
+        } else {
+            if (column < line.size()) line[column] = c;
+            else line.push_back(c);
+            ++column;
+        }
+    }
+    if (!line.empty()) lines.push_back(withoutTrailingBlanks(line));
+    return lines;
+}
+
+}  // namespace
+
+TEST(HostCommands, HelpGivesTheUsageWithStatusZero) {
+    for (const std::string arguments : {"--help", "-h", "help"}) {
+        Outcome outcome = vlum(arguments);
+        EXPECT_EQ(outcome.status, 0) << arguments;
+        EXPECT_EQ(outcome.out.rfind("uso:\n  vlum list", 0), 0u) << outcome.out;
+        EXPECT_NE(outcome.out.find("vlum params PLUGIN"), std::string::npos);
+        EXPECT_EQ(outcome.err, "");
+    }
+    for (const std::string arguments : {"print --help", "help print", "print vLumORTabelaCustos -h"}) {
+        Outcome outcome = vlum(arguments);
+        EXPECT_EQ(outcome.status, 0) << arguments;
+        EXPECT_EQ(outcome.out.rfind("uso: vlum print PLUGIN --db FILE", 0), 0u) << outcome.out;
+        EXPECT_NE(outcome.out.find("--out FILE|-"), std::string::npos);
+    }
+    EXPECT_EQ(vlum("help imprimir").status, 2);
+}
+
+TEST(HostCommands, OptionsThatMeanNothingForTheCommandAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"dialog vLumORTabelaCustos --db x.db", "a opção --db não vale para o comando dialog"},
+        {"print vLumORTabelaCustos --db x.db --scale 2", "a opção --scale não vale para o comando print"},
+        {"params vLumORTabelaCustos -p pTipo=1", "a opção -p não vale para o comando params"},
+        {"demo-db x.db --scale 1001", "--scale pede um número inteiro de 1 a 1000"},
+        {"demo-db x.db --scale 2147483647", "--scale pede um número inteiro de 1 a 1000"},
+        {"list --out x", "a opção --out não vale para o comando list"}};
+    for (const auto& [arguments, message] : cases) {
+        Outcome outcome = vlum(arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_EQ(outcome.err.rfind("vlum: " + message + "\nuso:", 0), 0u) << outcome.err;
+        EXPECT_FALSE(fs::exists("x.db"));
+    }
+}
+
+TEST(HostCommands, AnUnknownPluginIsNamedWithTheCloseNames) {
+    Outcome typo = vlum("print vLumORTabelaCusto --db x.db");
+    EXPECT_EQ(typo.status, 1);
+    EXPECT_EQ(typo.err, "Não há plug-in chamado vLumORTabelaCusto no diretório de plug-ins " + DefaultPluginDirectory() +
+                            ". Nomes parecidos: vLumORTabelaCustos\n");
+    Outcome nope = vlum("params vLumNope");
+    EXPECT_EQ(nope.status, 1);
+    EXPECT_EQ(nope.err, "Não há plug-in chamado vLumNope no diretório de plug-ins " + DefaultPluginDirectory() +
+                            ". vlum list mostra os plug-ins.\n");
+    Outcome lowerCase = vlum("dialog vlumorlancamentoporusuario");
+    EXPECT_NE(lowerCase.err.find("Nomes parecidos: vLumORLancamentoPorUsuario vLumORLancamentoPorUsuarioMensal "
+                                 "vLumORLancamentoPorUsuarioModulo\n"),
+              std::string::npos)
+        << lowerCase.err;
+}
+
+TEST(HostCommands, ListShowsEveryPluginThatLoadsAndReportsTheOthers) {
+    TemporaryDirectory plugins;
+    fs::create_symlink(DefaultPluginDirectory() + "/vLumORTabelaCustos.so", plugins / "vLumORTabelaCustos.so");
+    std::ofstream(plugins / "vLumQuebrado.so") << "não é uma biblioteca";
+    fs::create_symlink(ProgramDirectory() + "/vlum", plugins / "vLumSemExportacoes.so");
+    Outcome outcome = vlum("list --plugins " + plugins.Path());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "vLumORTabelaCustos\tTvLumORTabelaCustos\t[versao: 1.1.99.0]\n");
+    EXPECT_EQ(outcome.err.rfind("vLumQuebrado: Não foi possível carregar o plug-in " + (plugins / "vLumQuebrado.so"), 0), 0u)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("\nvLumSemExportacoes: "), std::string::npos) << outcome.err;
+
+    fs::remove(plugins / "vLumQuebrado.so");
+    fs::remove(plugins / "vLumSemExportacoes.so");
+    EXPECT_EQ(vlum("list --plugins " + plugins.Path()).status, 0);
+}
+
+class HostCommandsPrint : public ::testing::Test {
+protected:
+    TestDatabase database{"custos.sql"};
+    TemporaryDirectory directory;
+};
+
+TEST_F(HostCommandsPrint, TheProgressBarLeavesTheReportsFirstLineClean) {
+    Outcome plain = vlum("print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=01/03/2025");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::string firstLine = plain.out.substr(0, plain.out.find('\n'));
+    const std::string screen = onTerminal({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(), "-p", "pData=01/03/2025"});
+    ASSERT_NE(screen.find("100%"), std::string::npos) << screen;
+    const std::vector<std::string> lines = shownLines(screen);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), firstLine) << screen;
+}
+
+TEST_F(HostCommandsPrint, AnEmptyReportSaysSoAndLeavesAnEmptyOutput) {
+    const std::string out = directory / "vazio.txt";
+    Outcome outcome = vlum("print vLumORCustoEscritEmpresaDpto --db " + database.Path() +
+                           " -p pDataIni=01/01/2024 -p pDataFim=31/01/2024 --out " + out);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "Nenhum dado para os parâmetros informados.\n");
+    EXPECT_EQ(ReadFile(out), "");
+
+    Outcome printed = vlum("print vLumORCustoEscritEmpresaDpto --db " + database.Path() +
+                           " -p pDataIni=01/03/2025 -p pDataFim=31/03/2025");
+    EXPECT_EQ(printed.status, 0);
+    EXPECT_EQ(printed.err, "");
+}
+
+TEST_F(HostCommandsPrint, ADatabaseErrorShowsSqlitesTextAndTheStatementsStartOnly) {
+    const std::string empty = directory / "vazio.db";
+    std::ofstream{empty};
+    Outcome outcome = vlum("print vLumORDepartamentoCustoEscritFixo --db " + empty + " -p pData=01/03/2025");
+    EXPECT_EQ(outcome.status, 1);
+    const size_t lineEnd = outcome.err.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos);
+    EXPECT_EQ(outcome.err.substr(0, lineEnd), "no such table: CUSTOESCRITFIXO");
+    const std::string statement = outcome.err.substr(lineEnd + 1);
+    EXPECT_EQ(statement.rfind("Comando: select F.CODIGODPTOESCRIT as CodigoDptoEscrit", 0), 0u) << statement;
+    EXPECT_LE(Utf8Length(statement), 140u) << statement;
+    EXPECT_EQ(std::count(statement.begin(), statement.end(), '\n'), 1);
+}
+
+// A user selection that matches no user leaves the listing unfiltered and apportions no office
+// time: the users with client time are listed with their own time only.
+TEST(HostCommandsSelection, AUserSelectionThatMatchesNobodyListsEveryUserWithOwnTimeOnly) {
+    TestDatabase database{"horasusuario.sql"};
+    Outcome outcome = vlum("print vLumORAcompHorasTrabUsuarioMensal --db " + database.Path() +
+                           " -p pDataIni=01/01/2025 -p pDataFim=28/02/2025 -p pCodigoUsuario=99");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    // Sofia recorded 2 000 + 1 600 s on company 1 in January, Bruno 2 400 s on company 7 in
+    // February; without the office share they stay 1:00:00 and 0:40:00.
+    EXPECT_NE(outcome.out.find("0001 Sofia Ramos                                1:00:00   0:00:00"), std::string::npos)
+        << outcome.out;
+    EXPECT_NE(outcome.out.find("0002 Bruno Lima                                 0:00:00   0:40:00"), std::string::npos);
+    EXPECT_EQ(outcome.out.find("Horas Somente Globais"), std::string::npos);
+    EXPECT_EQ(outcome.out.find("Carla Dias"), std::string::npos);
+}
