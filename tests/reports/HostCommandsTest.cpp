@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "RunVlum.h"
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "host/PluginDirectory.h"
 #include "platform/util/SysUtils.h"
 

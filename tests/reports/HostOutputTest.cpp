@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "RunVlum.h"
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
 namespace fs = std::filesystem;
 
