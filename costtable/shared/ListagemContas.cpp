@@ -1,4 +1,5 @@
-// Listings A to C: the whole office by cost account.
+// The cost table's listings of the whole office by cost account: synthetic (block totals),
+// analytic (one line per account) and along the classification tree.
 
 #include "costtable/shared/ClassificacaoCusto.h"
 #include "costtable/shared/ListagemTabelaCustos.h"
@@ -42,7 +43,7 @@ const BlocoContas kFixos{"cdsCustoEscritFixo", "Custos Fixos", "Total Custos Fix
 const BlocoContas kVariaveis{"cdsCustoEscritVariavel", "Custos Variáveis", "Total Custos Variáveis: ",
                              "pTotalCustoVariavel"};
 
-// One block of listing B; the block's total.
+// One block of the analytic listing by account; the block's total.
 double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoContas& bloco) {
     TnClientDataSet& contas = listagem.Conjunto(bloco.conjunto);
     contas.SetIndexFieldNames(ordemAnalitica(listagem.Parametro("pOrdenar")));
@@ -71,8 +72,8 @@ double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoConta
     return total;
 }
 
-// One block of listing C: group rows as they come, each account once with the sum of its
-// rows (one per department) and the data of its last row; the block's total.
+// One block of the tree listing by account: group rows as they come, each account once with
+// the sum of its rows (one per department) and the data of its last row; the block's total.
 double imprimirBlocoArvore(TnListagemTabelaCustos& listagem, TnClientDataSet& arvore, const BlocoContas& bloco,
                            bool progressoPorGrupo) {
     arvore.SetFiltered(false);

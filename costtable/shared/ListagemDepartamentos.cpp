@@ -1,4 +1,5 @@
-// Listings D to F: the office by office department.
+// The cost table's listings of the office by office department: synthetic (department
+// totals), analytic (cost lines per department) and along the classification tree.
 
 #include "costtable/shared/ClassificacaoCusto.h"
 #include "costtable/shared/ListagemTabelaCustos.h"
@@ -35,7 +36,9 @@ double totalDoDepartamento(TnClientDataSet& departamentos, TField* valor, int de
     return departamentos.FindKey({Variant(departamento)}) ? valor->AsFloat() : 0.0;
 }
 
-// One block of listing E; the block's total.
+// One block of the analytic listing by department: each department's header, its cost lines
+// with their share of the department's total, and that total from the totals set; the block's
+// total. Department 0 (costs without a department) is looked up and totalled like any other.
 double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoDepartamentos& bloco) {
     TnClientDataSet& custos = listagem.Conjunto(bloco.custos);
     TnClientDataSet& departamentos = listagem.Conjunto(bloco.departamentos);
@@ -63,13 +66,15 @@ double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoDepar
     };
     listagem.progresso.Iniciar(custos.RecordCount());
     custos.First();
+    bool primeiraLinha = true;
     while (!custos.Eof()) {
-        if (departamento->AsInteger() != listagem.UltimoDpto) {
+        if (primeiraLinha || departamento->AsInteger() != listagem.UltimoDpto) {
             totalDepartamento = totalDoDepartamento(departamentos, valorDepartamento, departamento->AsInteger());
             listagem.Legenda("quebra", cabecalhoDepartamento(departamento->AsInteger(), descrDepartamento->AsString()));
             listagem.Imprimir(9);
         }
         listagem.UltimoDpto = departamento->AsInteger();
+        primeiraLinha = false;
         listagem.Legenda("detalhe21", codigo->AsString());
         listagem.Legenda("detalhe22", descricao->AsString());
         listagem.Legenda("detalhe23", ValorTabela(valor->AsFloat()));
@@ -79,14 +84,14 @@ double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoDepar
         if (!custos.Eof() && departamento->AsInteger() != listagem.UltimoDpto) imprimirTotalDepartamento();
         listagem.progresso.Avancar();
     }
-    if (listagem.UltimoDpto != 0 && departamentos.FindKey({Variant(listagem.UltimoDpto)})) imprimirTotalDepartamento();
+    if (!primeiraLinha && departamentos.FindKey({Variant(listagem.UltimoDpto)})) imprimirTotalDepartamento();
     listagem.ImprimirTotalGeral(bloco.totalGeral, total);
     return total;
 }
 
-// One block of listing F (department header, group and item lines of amount above 0); the
-// block's total. The percentage base is the amount of the latest level-1 row and carries
-// over from one department and block to the next.
+// One block of the tree listing by department (department header, group and item lines of
+// amount above 0); the block's total. The percentage base is the amount of the latest level-1
+// row and carries over from one department and block to the next.
 double imprimirBlocoArvore(TnListagemTabelaCustos& listagem, const BlocoDepartamentos& bloco, TnColunaArvore coluna,
                            double& basePercentual) {
     TnClientDataSet& arvore = listagem.Conjunto(bloco.arvore);

@@ -52,7 +52,8 @@ struct TnListagemTabelaCustos {
 // Amounts and percentages as the cost table prints them.
 std::string ValorTabela(double valor);
 
-// Listings A to F: accounts synthetic, analytic, tree; departments synthetic, analytic, tree.
+// The listings: the whole office by cost account or by office department, each synthetic,
+// analytic or along the classification tree.
 void ImprimirContasSintetico(TnListagemTabelaCustos& listagem);
 void ImprimirContasAnalitico(TnListagemTabelaCustos& listagem);
 void ImprimirContasArvore(TnListagemTabelaCustos& listagem);

@@ -1,7 +1,9 @@
 // The office cost table on the demo database: it prints for every listing and demonstrative
-// mode, and every total it prints equals the sum of the lines above it.
+// mode, and every total it prints equals the sum of the lines above it, also when the fixed
+// costs have no office department.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
@@ -147,12 +150,60 @@ private:
     int64_t minutos_ = 0, paginas_ = 0, linhasHoras_ = 0;
 };
 
+// A demo database written once for a test suite, with an optional change made to it.
+std::string CriarDemo(const std::string& nome, const char* alteracao = nullptr) {
+    const std::string caminho =
+        (std::filesystem::temp_directory_path() / ("vlum-" + nome + "-" + std::to_string(getpid()) + ".db")).string();
+    std::filesystem::remove(caminho);
+    DemoDatabase::Criar(caminho, 1);
+    if (alteracao) {
+        sqlite3* db = nullptr;
+        sqlite3_open(caminho.c_str(), &db);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> dono(db, sqlite3_close);
+        if (sqlite3_exec(db, alteracao, nullptr, nullptr, nullptr) != SQLITE_OK) throw Exception(sqlite3_errmsg(db));
+    }
+    return caminho;
+}
+
+// Prints the cost table, checks every total against its lines and gives back what was printed.
+std::vector<TkpxSectionPrinted> ImprimirConferindo(const ParameterValues& parametros) {
+    static const PluginLibrary plugin(PluginPath(DefaultPluginDirectory(), "vLumORTabelaCustos"));
+    static const ReportDefinition definicao = ReportDefinition::Load(DefinitionPath("vLumORTabelaCustos"));
+    PrintedReport impresso;
+    EXPECT_NO_THROW(impresso = PrintReport(plugin, definicao, parametros));
+    if (!impresso.Report) return {};
+    ConferenciaTotais conferencia;
+    std::vector<TkpxSectionPrinted> secoes;
+    for (const TkpxEvent& evento : impresso.Report->Events()) {
+        const auto* secao = std::get_if<TkpxSectionPrinted>(&evento);
+        if (!secao) continue;
+        secoes.push_back(*secao);
+        conferencia.Secao(secao->Section, Legendas(secao->Captions.begin(), secao->Captions.end()));
+    }
+    return secoes;
+}
+
+std::string Legenda(const TkpxSectionPrinted& secao, const std::string& objeto) {
+    for (const auto& [nome, texto] : secao.Captions)
+        if (nome == objeto) return texto;
+    return "";
+}
+
 class CostTableDemo : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { path_ = CriarDemo("tabelacustos"); }
+    static void TearDownTestSuite() { std::filesystem::remove(path_); }
+
+    static inline std::string path_;
+    Nutildb::TnConexao conexao_{path_};
+};
+
+// Every fixed cost of the demo database without an office department: the cost module leaves
+// them all on department 0, "Sem Departamento".
+class CostTableDemoWithoutDepartments : public ::testing::Test {
+protected:
     static void SetUpTestSuite() {
-        path_ = (std::filesystem::temp_directory_path() / ("vlum-tabelacustos-" + std::to_string(getpid()) + ".db")).string();
-        std::filesystem::remove(path_);
-        DemoDatabase::Criar(path_, 1);
+        path_ = CriarDemo("tabelacustos-sem-dpto", "update CUSTOESCRITFIXO set CODIGODPTOESCRIT = null");
     }
     static void TearDownTestSuite() { std::filesystem::remove(path_); }
 
@@ -163,29 +214,53 @@ protected:
 }  // namespace
 
 TEST_F(CostTableDemo, EveryTotalIsTheSumOfItsLines) {
-    const PluginLibrary plugin(PluginPath(DefaultPluginDirectory(), "vLumORTabelaCustos"));
-    const ReportDefinition definicao = ReportDefinition::Load(DefinitionPath("vLumORTabelaCustos"));
     for (const char* porConta : {"1", "2"})
         for (const char* tipo : {"1", "2"})
             for (const char* ordem : {"1", "2", "3"})
                 for (const char* quebra : {"0", "1", "2"}) {
                     const char* complexidade = std::string(ordem) == "1" ? "1" : ordem;
-                    const ParameterValues parametros = {{"pCompet", "10/03/2025"}, {"pQuebraTotDpto", porConta},
-                                                        {"pTipo", tipo},           {"pOrdenar", ordem},
-                                                        {"pQuebra", quebra},       {"pDemonstrar", "1"},
-                                                        {"pComplexidade", complexidade}};
                     SCOPED_TRACE(std::string("pQuebraTotDpto ") + porConta + ", pTipo " + tipo + ", pOrdenar " + ordem +
                                  ", pQuebra " + quebra);
-                    PrintedReport impresso;
-                    ASSERT_NO_THROW(impresso = PrintReport(plugin, definicao, parametros));
-                    ConferenciaTotais conferencia;
-                    int secoes = 0;
-                    for (const TkpxEvent& evento : impresso.Report->Events()) {
-                        const auto* secao = std::get_if<TkpxSectionPrinted>(&evento);
-                        if (!secao) continue;
-                        ++secoes;
-                        conferencia.Secao(secao->Section, Legendas(secao->Captions.begin(), secao->Captions.end()));
-                    }
-                    EXPECT_GT(secoes, 5);
+                    const std::vector<TkpxSectionPrinted> secoes =
+                        ImprimirConferindo({{"pCompet", "10/03/2025"}, {"pQuebraTotDpto", porConta},
+                                            {"pTipo", tipo},           {"pOrdenar", ordem},
+                                            {"pQuebra", quebra},       {"pDemonstrar", "1"},
+                                            {"pComplexidade", complexidade}});
+                    EXPECT_GT(secoes.size(), 5u);
                 }
+}
+
+TEST_F(CostTableDemoWithoutDepartments, DepartmentZeroIsTotalledLikeAnyOther) {
+    const Nutildb::TnSQLDataSet soma =
+        Nutildb::ExecutarSQL("select sum(VALORCUSTO) as TOTAL from CUSTOESCRITFIXO where DATACUSTO = '2025-03-01'");
+    const std::string totalFixo = FormatFloat("#,###,##0.00", soma->FieldByName("TOTAL")->AsFloat());
+    for (const char* ordem : {"1", "2"})
+        for (const char* quebra : {"0", "1", "2"}) {
+            SCOPED_TRACE(std::string("pOrdenar ") + ordem + ", pQuebra " + quebra);
+            const std::vector<TkpxSectionPrinted> secoes = ImprimirConferindo(
+                {{"pCompet", "01/03/2025"}, {"pQuebraTotDpto", "2"}, {"pTipo", "1"}, {"pOrdenar", ordem},
+                 {"pQuebra", quebra},       {"pDemonstrar", "1"},    {"pComplexidade", "3"}});
+            // The fixed block of the listing, then the fixed module-control demonstrative.
+            enum { Fixos, Variaveis, ControleFixo, Fim } parte = Fixos;
+            std::vector<std::string> cabecalhos, totaisDepartamento, totaisGerais, controleModulo;
+            double percentuais = 0;
+            for (const TkpxSectionPrinted& secao : secoes) {
+                if (secao.Section == 8 && Legenda(secao, "fixovariavel") == "Custos Variáveis") parte = Variaveis;
+                if (secao.Section == 9 && Legenda(secao, "quebra") == "Demonstrativo dos Custos Fixos") parte = ControleFixo;
+                else if (secao.Section == 20) parte = Fim;
+                if (parte == Fixos) {
+                    if (secao.Section == 9) cabecalhos.push_back(Legenda(secao, "quebra"));
+                    if (secao.Section == 10) percentuais += StrToFloat(Legenda(secao, "percentual"));
+                    if (secao.Section == 12) totaisDepartamento.push_back(Legenda(secao, "total"));
+                    if (secao.Section == 14) totaisGerais.push_back(Legenda(secao, "TotalGeral"));
+                } else if (parte == ControleFixo && secao.Section == 16) {
+                    controleModulo.push_back(Legenda(secao, "D81") + " " + Legenda(secao, "D82"));
+                }
+            }
+            EXPECT_EQ(cabecalhos, std::vector<std::string>{"Departamento Escritório: 0000 - Sem Departamento"});
+            EXPECT_NEAR(percentuais, 100, 0.1);
+            EXPECT_EQ(totaisDepartamento, std::vector<std::string>{totalFixo});
+            EXPECT_EQ(totaisGerais, std::vector<std::string>{totalFixo});
+            EXPECT_EQ(controleModulo, std::vector<std::string>{"0000 Sem Departamento " + totalFixo});
+        }
 }
