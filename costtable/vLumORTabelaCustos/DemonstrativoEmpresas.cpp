@@ -109,7 +109,7 @@ void TnDemonstrativoEmpresas::AbrirEmpresa() {
     if (execucao_.EmpresaAtual != 0) execucao_.Imprimir(11);
     execucao_.Imprimir(13);
     ImprimirTituloEmpresa(execucao_, linhas_.Empresa(TnParteCusto::Fixa), linhas_.NomeEmpresa(TnParteCusto::Fixa));
-    linhas_.IniciarParte();
+    linhas_.IniciarEmpresa();
     if (porDepartamento_) {
         execucao_.Legenda("fixovariavel", "Custos Fixos");
         execucao_.Imprimir(8);
@@ -206,6 +206,7 @@ void TnDemonstrativoEmpresas::SegundaPassagem() {
             if (execucao_.EmpresaAtual != 0) FecharEmpresaSegundaPassagem();
             execucao_.Imprimir(13);
             ImprimirTituloEmpresa(execucao_, empresa, linhas_.NomeEmpresa(TnParteCusto::Variavel));
+            linhas_.IniciarEmpresa();
             execucao_.UltimoDpto = 0;
             linhas_.ImprimirCabecalhoEmpresas(porDepartamento_ ? "Departamento" : "Total");
             if (!porDepartamento_) execucao_.Imprimir(11);
@@ -224,8 +225,6 @@ void TnDemonstrativoEmpresas::FecharEmpresaSegundaPassagem() {
     if (execucao_.Quebra("1")) execucao_.Imprimir(11);
     ImprimirTempoUsoFolhasEmpresa(false);
     if (execucao_.Quebra("1") && execucao_.Demonstrar()) execucao_.Imprimir(11);
-    linhas_.IniciarParte();
-    linhas_.CobrarVariavel = linhas_.ComplexidadeVariavel = linhas_.LucroVariavel = 0;
 }
 
 // After a company's variable rows: their total line and the company's combined line. The

@@ -45,6 +45,13 @@ public:
         CustoEmpresa = 0;
         LancamentosEmpresa = 0;
     }
+    // Starts a company's block: every sum of the company from 0, whatever rows came before
+    // it without a block of their own (those of company 0 at the start of a set).
+    void IniciarEmpresa() {
+        IniciarParte();
+        LucroFixo = LucroVariavel = CobrarFixo = CobrarVariavel = ComplexidadeFixo = ComplexidadeVariavel = 0;
+        CustoFixoVariavel = 0;
+    }
 
     double CustoEmpresa = 0;
     double LancamentosEmpresa = 0;

@@ -191,14 +191,14 @@ protected:
                                 [this] { return std::make_unique<TnModuloCustosLiteral>(dados); }};
 };
 
-TEST_F(CostTable, Listings) {
+TEST_F(CostTable, ListingsByAccountAndByDepartment) {
     const std::vector<std::pair<ParameterValues, std::string>> casos = {
-        {{{"pQuebraTotDpto", "1"}, {"pTipo", "2"}, {"pDigitImport", "13"}}, "listagem-a.jsonl"},
-        {{{"pQuebraTotDpto", "1"}, {"pTipo", "1"}, {"pOrdenar", "2"}, {"pDigitImport", "2"}}, "listagem-b.jsonl"},
-        {{{"pQuebraTotDpto", "1"}, {"pTipo", "1"}, {"pOrdenar", "3"}, {"pQuebrarLinhaTitulo", "1"}}, "listagem-c.jsonl"},
-        {{{"pQuebraTotDpto", "2"}, {"pTipo", "3"}, {"pDigitImport", "12"}}, "listagem-d.jsonl"},
-        {{{"pQuebraTotDpto", "2"}, {"pTipo", "1"}, {"pOrdenar", "1"}, {"pDigitImport", "23"}}, "listagem-e.jsonl"},
-        {{{"pQuebraTotDpto", "2"}, {"pTipo", "1"}, {"pOrdenar", "3"}, {"pDigitImport", "9"}}, "listagem-f.jsonl"},
+        {{{"pQuebraTotDpto", "1"}, {"pTipo", "2"}, {"pDigitImport", "13"}}, "contas-sintetico.jsonl"},
+        {{{"pQuebraTotDpto", "1"}, {"pTipo", "1"}, {"pOrdenar", "2"}, {"pDigitImport", "2"}}, "contas-analitico.jsonl"},
+        {{{"pQuebraTotDpto", "1"}, {"pTipo", "1"}, {"pOrdenar", "3"}, {"pQuebrarLinhaTitulo", "1"}}, "contas-arvore.jsonl"},
+        {{{"pQuebraTotDpto", "2"}, {"pTipo", "3"}, {"pDigitImport", "12"}}, "departamentos-sintetico.jsonl"},
+        {{{"pQuebraTotDpto", "2"}, {"pTipo", "1"}, {"pOrdenar", "1"}, {"pDigitImport", "23"}}, "departamentos-analitico.jsonl"},
+        {{{"pQuebraTotDpto", "2"}, {"pTipo", "1"}, {"pOrdenar", "3"}, {"pDigitImport", "9"}}, "departamentos-arvore.jsonl"},
     };
     for (const auto& [parametros, arquivo] : casos) {
         SCOPED_TRACE(arquivo);
@@ -210,7 +210,7 @@ TEST_F(CostTable, DepartmentMissingFromTheTotalsCountsAsZero) {
     auto& totais = dados.conjuntos["cdsDptoVariavel"].linhas;
     totais.erase(totais.begin());
     ExpectGoldenTranscript({kPlugin, marco({{"pQuebraTotDpto", "2"}, {"pTipo", "1"}, {"pOrdenar", "2"}}),
-                            golden("listagem-e-sem-total.jsonl")});
+                            golden("departamentos-analitico-sem-total.jsonl")});
 }
 
 TEST_F(CostTable, PerCompanyDemonstrative) {
@@ -229,6 +229,54 @@ TEST_F(CostTable, PerCompanyDemonstrative) {
                       marco({{"pQuebraTotDpto", "1"}, {"pTipo", "1"}, {"pQuebra", "2"}, {"pDemonstrar", "1"},
                              {"pComplexidade", "3"}}),
                       golden("empresas-departamento.txt")});
+}
+
+// The total lines of the per-company demonstrative (sections 22 and 23), with every caption.
+std::vector<std::vector<std::pair<std::string, std::string>>> linhasDeTotal(const ParameterValues& parametros) {
+    const PluginLibrary plugin(PluginPath(DefaultPluginDirectory(), kPlugin));
+    const PrintedReport impresso = PrintReport(plugin, ReportDefinition::Load(DefinitionPath(kPlugin)), marco(parametros));
+    std::vector<std::vector<std::pair<std::string, std::string>>> linhas;
+    for (const TkpxEvent& evento : impresso.Report->Events())
+        if (const auto* secao = std::get_if<TkpxSectionPrinted>(&evento); secao && secao->Section >= 22) {
+            const std::string rotulo = secao->Captions.front().second;
+            if (rotulo.rfind("Total ", 0) == 0) linhas.emplace_back(secao->Captions.begin(), secao->Captions.end());
+        }
+    return linhas;
+}
+
+// Rows of the office itself (company 0, without margin, complexity 3) at the start of both
+// per-company sets are printed without a heading; none of their cost, amount or complexity
+// reaches the totals of the companies that follow. By hand, with pComplexidade
+// "2": Alfa's fixed total is cost 100,00, profit 10,01, amount 165,00; Gama's variable total
+// cost 100,00, profit 12,50, amount 225,00.
+TEST_F(CostTable, RowsOfCompanyZeroLeaveTheNextCompanysTotalsAlone) {
+    for (const char* quebra : {"1", "2"})
+        for (const char* complexidade : {"2", "3"}) {
+            SCOPED_TRACE(std::string("pQuebra ") + quebra + ", pComplexidade " + complexidade);
+            const ParameterValues parametros = {{"pQuebraTotDpto", "1"}, {"pTipo", "1"}, {"pQuebra", quebra},
+                                                {"pComplexidade", complexidade}};
+            dados = DadosCusto{};
+            const auto esperadas = linhasDeTotal(parametros);
+            auto& fixas = dados.conjuntos["cdsCustoDptoConModFixoEmp"].linhas;
+            auto& variaveis = dados.conjuntos["cdsCustoDptoConModVariavelEmp"].linhas;
+            fixas.insert(fixas.begin(), {0, "Escritório", 1, "Contábil", 10, 1000.0});
+            variaveis.insert(variaveis.begin(), {0, "Escritório", 1, "Contábil", 1000.0, 10, 100.0});
+            for (const char* complexidades : {"cdsEmpresaDptoFixo", "cdsEmpresaDptoVariavel"})
+                dados.conjuntos[complexidades].linhas.insert(dados.conjuntos[complexidades].linhas.begin(), {0, 1, 3.0});
+
+            const auto linhas = linhasDeTotal(parametros);
+            EXPECT_EQ(linhas, esperadas);
+            if (std::string(complexidade) != "2" || linhas.size() < 6) continue;
+            auto coluna = [&](size_t linha, const std::string& objeto) {
+                for (const auto& [nome, texto] : linhas[linha])
+                    if (nome == objeto) return texto;
+                return std::string("?");
+            };
+            EXPECT_EQ(coluna(0, "Departamento"), "Total Custos Fixos da Empresa");
+            EXPECT_EQ(coluna(0, "CustoDpto") + " " + coluna(0, "Lucro") + " " + coluna(0, "VlrCobrar"), "100,00 10,01 165,00");
+            EXPECT_EQ(coluna(5, "Departamento"), "Total Custos Variáveis da Empresa");
+            EXPECT_EQ(coluna(5, "CustoDpto") + " " + coluna(5, "Lucro") + " " + coluna(5, "VlrCobrar"), "100,00 12,50 225,00");
+        }
 }
 
 TEST_F(CostTable, HoursAndPagesWithoutPerCompanyCosts) {
