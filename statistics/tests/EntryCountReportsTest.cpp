@@ -236,6 +236,12 @@ TEST_F(EntryCountReports, OlderEditionListingForEveryGrouping) {
     }
 }
 
+// The grouping is read as text: an empty one prints like any other value outside 1 to 4.
+TEST_F(EntryCountReports, OlderEditionListingWithoutGrouping) {
+    ExpectGoldenTranscript({kEdicaoAnterior, com(kMarco, {{"pQuebra", ""}, {"pOrdenar", "2"}, {"pTipo", "2"}}),
+                            golden(kEdicaoAnterior, "listagem-q5-o2")});
+}
+
 TEST_F(EntryCountReports, OlderEditionPrintsTheSameMatrix) {
     ExpectGoldenTranscript({kEdicaoAnterior, com(kMarco, {{"pQuebra", "3"}, {"pTipo", "1"}}),
                             golden(kEdicaoAnterior, "matriz-q3")});

@@ -42,7 +42,7 @@ public:
         const std::string quebra = params.Param("pQuebra").GetAsString();
         if (const auto titulo = TituloLancamentos(quebra, params.GetValues("pDataIni") + " a " + params.GetValues("pDataFim")))
             RepObjCaption("Etiqueta3", *titulo);
-        RepParam("R05", TextoAgrupamento(params.Param("pQuebra").GetAsInteger()));
+        RepParam("R05", TextoAgrupamento(quebra));
 
         const std::unique_ptr<TnDMPowerParam> modulo = CriarModuloApontamento();
         TnListaEmpresas empresas;

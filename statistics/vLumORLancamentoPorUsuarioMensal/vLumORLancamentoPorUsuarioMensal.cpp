@@ -25,6 +25,9 @@ public:
         FEmitirTotais = params.Param("pEmitirTotais").GetAsInteger() == 1;
         FCompetInicial = params.Param("pDataIni").GetAsDate();
         FCompetFinal = params.Param("pDataFim").GetAsDate();
+        // A period that ends before it starts has no month: the module would never run, the
+        // print table would get no month column and every average would divide by zero. It is
+        // refused here, before anything is created, with the suite's message for such a period.
         if (FCompetInicial > FCompetFinal) throw EkqdError("Data inicial não pode ser maior que a data final. Verifique!");
         params.SetValues("pDataIni", FormatDateTime("MM/YYYY", FCompetInicial));
         params.SetValues("pDataFim", FormatDateTime("MM/YYYY", FCompetFinal));
