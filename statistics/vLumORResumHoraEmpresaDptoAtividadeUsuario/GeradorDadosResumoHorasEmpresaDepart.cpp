@@ -155,9 +155,8 @@ TnListaDona<TnTempoUsoDetalhe>& TnGeradorDadosResumoHorasEmpresaDepart::ListaDoM
     return ModoAtividade() ? departamento.TempoUsoAtividadeList : departamento.TempoUsoUsuarioList;
 }
 
-// The position of the row's month in the period. The original stepped from the start date
-// keeping its day, which lands on the same positions; this steps from the first day of the
-// start month and refuses a month outside the period instead of writing past the months.
+// The position of the row's month in the period, counted from the first day of the start
+// month; a month outside the period is refused instead of being written past the months.
 int TnGeradorDadosResumoHorasEmpresaDepart::IndiceMes() const {
     const TnMapDadosTempoUso& mapa = *FMapDadosTempoUso;
     const int ano = TnMapDadosTempoUso::Exigir(mapa.ANO, "ANO").AsInteger();

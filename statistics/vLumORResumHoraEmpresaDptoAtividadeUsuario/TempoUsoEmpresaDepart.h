@@ -72,8 +72,8 @@ public:
 
 namespace ResumoHoras {
 
-// Ascending code order: negative, zero or positive. The original subtracted the codes, which
-// overflows for codes far apart; this compares them.
+// Ascending code order: negative, zero or positive. The codes are compared, not subtracted,
+// so codes far apart cannot overflow.
 int CompararCodigos(int32_t esquerda, int32_t direita);
 
 // An amount of seconds as the summary prints it: below 1 second (and for a value that is no

@@ -159,9 +159,9 @@ void TvLumORResumHoraEmpresaDptoAtividadeUsuario::ImprimirRelatorio() {
     }
 }
 
-// The month headings step from the first day of the start month. The original stepped from
-// the start date keeping its day, so a period from the 15th of a month to the 10th of a later
-// one lost its last heading while the data filled that column.
+// The month headings step from the first day of the start month, so a period from the 15th
+// of a month to the 10th of a later one gets the heading of its last month too, over the
+// column its data fills.
 void TvLumORResumHoraEmpresaDptoAtividadeUsuario::ImprimirCabecalhoColunas() {
     switch (FParQuebra) {
         case TnQuebraTempoUso::tqtEmpresa: Celula(2, "Empresa"); break;

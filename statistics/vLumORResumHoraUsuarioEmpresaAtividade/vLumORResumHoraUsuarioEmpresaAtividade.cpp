@@ -46,9 +46,8 @@ std::string SemPrimeiroAnd(const std::string& texto) {
 }
 
 // The date clause and the selections (each " and ..." or empty). Without dates the
-// selections become the where clause, the first of them without its "and".
-// The Part writes the date clauses without a blank before "where"; glued to the joins the
-// statement would not parse, so the clauses start with one.
+// selections become the where clause, the first of them without its "and". Every clause
+// starts with a blank, so that "where" never glues to the joins before it.
 std::string ClausulaPeriodo(const TnPeriodoResumoHoras& periodo, const std::vector<std::string>& condicoes) {
     std::string juntas;
     for (const std::string& condicao : condicoes) juntas += condicao;
@@ -111,7 +110,7 @@ private:
 };
 
 // Enables the order of activities under the activity layout ("1") and the order of companies
-// when pTotalizar is "2"; both are disabled for any other value (the original's rule, kept).
+// when pTotalizar is "2"; any other value disables both.
 void TvLumRRResumHoraUsuarioEmpresaAtividade::DoParamChange(TObject*, TkqdParamItem* item) {
     if (item->Name() != "pTotalizar") return;
     const std::string valor = item->Editor().GetAsString();
