@@ -134,11 +134,11 @@ protected:
                                         [this](TDateTime dataIni) { return fonte(dataIni); }, entradas);
                                 }};
 
-    // Prints on pages of the given length and compares the transcript with the golden file.
+    // Prints through the plug-in alone, with the definition changed as the test needs, and
+    // compares the transcript with the golden file.
     void esperarTranscricao(const std::string& plugin, const ParameterValues& valores, const std::string& arquivo,
-                            int linhasPorPagina) {
-        const std::unique_ptr<TkpxReport> relatorio =
-            relatorioDe(plugin, valores, [&](ReportDefinition& d) { d.PageLength = linhasPorPagina; });
+                            const std::function<void(ReportDefinition&)>& ajustar) {
+        const std::unique_ptr<TkpxReport> relatorio = relatorioDe(plugin, valores, ajustar);
         PluginLibrary(PluginPath(DefaultPluginDirectory(), plugin)).Imprimir(relatorio->Handle());
         const std::string caminho = SourcePath(arquivo);
         const char* atualizar = std::getenv("VLUM_UPDATE_GOLDEN");
@@ -181,7 +181,7 @@ TEST_F(EntryCountReports, EmptyResultPrintsZeroTotals) {
 
 TEST_F(EntryCountReports, MatrixKeepsTheRowInProgressAcrossAPageBreak) {
     esperarTranscricao(kListagem, com(kMarco, {{"pQuebra", "1"}, {"pTipo", "1"}, {"pOrdenar", "1"}}),
-                       golden(kListagem, "matriz-q1-quebra-pagina"), 10);
+                       golden(kListagem, "matriz-q1-quebra-pagina"), [](ReportDefinition& d) { d.PageLength = 10; });
 }
 
 TEST_F(EntryCountReports, MatrixWithoutCompanyLevelTotalsTheWholeReport) {
@@ -236,10 +236,11 @@ TEST_F(EntryCountReports, OlderEditionListingForEveryGrouping) {
     }
 }
 
-// The grouping is read as text: an empty one prints like any other value outside 1 to 4.
+// The grouping is read as text: an empty one prints like any other value outside 1 to 4. The
+// host refuses an empty grouping first, so the plug-in is driven alone.
 TEST_F(EntryCountReports, OlderEditionListingWithoutGrouping) {
-    ExpectGoldenTranscript({kEdicaoAnterior, com(kMarco, {{"pQuebra", ""}, {"pOrdenar", "2"}, {"pTipo", "2"}}),
-                            golden(kEdicaoAnterior, "listagem-q5-o2")});
+    esperarTranscricao(kEdicaoAnterior, com(kMarco, {{"pQuebra", ""}, {"pOrdenar", "2"}, {"pTipo", "2"}}),
+                       golden(kEdicaoAnterior, "listagem-q5-o2"), [](ReportDefinition&) {});
 }
 
 TEST_F(EntryCountReports, OlderEditionPrintsTheSameMatrix) {
