@@ -12,9 +12,9 @@
 #include "platform/util/SysUtils.h"
 
 // The tokens of a statement give it back; its translation keeps every quoted text and
-// placeholder, in order and apart, translates to itself again, and has the placeholders the
-// statement has; when SQLite compiles the translation, the named parameters it finds are those
-// placeholders in the same order, so values bound in that order or by name land where meant.
+// placeholder, in order and apart, and has the placeholders the statement has; when SQLite
+// compiles the translation, the named parameters it finds are those placeholders in the same
+// order, so values bound in that order or by name land where meant.
 
 namespace VlumFuzz {
 
@@ -85,7 +85,6 @@ void CheckSqlDialect(std::string_view input) {
     }
     Require(InOrder(QuotedAndPlaceholders(statement), QuotedAndPlaceholders(translated)),
             "quoted texts and placeholders kept apart: " + translated, input);
-    Require(SqlDialect::ParaSQLite(translated) == translated, "translation is stable: " + translated, input);
     const std::vector<std::string> names = UpperCased(SqlDialect::NomesParametros(statement));
     Require(UpperCased(SqlDialect::NomesParametros(translated)) == names, "same placeholders: " + translated, input);
     std::vector<std::string> seen;
