@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "host/ReportRun.h"
 
 // The main query's placeholders are bound by the names SQLite finds in it: one in a comment
