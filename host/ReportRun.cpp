@@ -2,7 +2,7 @@
 
 #include "host/ParameterCheck.h"
 #include "host/UsageError.h"
-#include "platform/data/SqlParameterNames.h"
+#include "platform/util/Classes.h"
 
 namespace {
 
@@ -40,13 +40,11 @@ TkqdParamItem& ParameterNamed(const TkpxReport& report, const std::string& name)
 }
 
 Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const TkpxReport& report) {
-    std::vector<Variant> values;
-    for (const std::string& name : SqlDialect::NomesParametros(definition.Query)) {
+    return Nutildb::ExecutarSQLNomeado(definition.Query, [&report](const std::string& name) {
         const TkqdParamItem* item = report.GetParams()->FindParam(name);
         if (!item) throw Exception("A consulta do relatório usa o parâmetro '" + name + "', que o relatório não tem.");
-        values.push_back(bindValue(*item));
-    }
-    return Nutildb::ExecutarSQL(definition.Query, values);
+        return bindValue(*item);
+    });
 }
 
 bool PrintedNothing(const TkpxReport& report) {

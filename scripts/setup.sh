@@ -38,6 +38,8 @@ present() {
   esac
 }
 
+# Where clang is present, the fuzz targets are built with it: libFuzzer comes with its runtime.
+if command -v clang++ >/dev/null; then packages+=(libclang-rt-dev); fi
 missing=()
 for package in "${packages[@]}"; do
   present "$package" || missing+=("$package")

@@ -2,6 +2,7 @@
 
 // Data access: the plug-ins read the office database through these calls only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,14 @@ VLUM_API TnSQLDataSet ExecutarSQL(const std::string& statement, const std::vecto
                                   bool readOnly = true, bool unidirectional = false, int maxRows = -1,
                                   const std::string& indexFieldNames = "", TObject* owner = nullptr,
                                   bool open = true);
+
+// The value of a placeholder, asked by its name without the ':' (another parameter form, such
+// as "?", by its whole text); it raises to refuse a name.
+using TnValorParametro = std::function<Variant(const std::string& name)>;
+
+// As ExecutarSQL, but each placeholder is bound by its name, as SQLite finds it in the
+// translated statement, to valueOf(name): a value can never land on another placeholder.
+VLUM_API TnSQLDataSet ExecutarSQLNomeado(const std::string& statement, const TnValorParametro& valueOf);
 
 VLUM_API void DestruirSQL(TnSQLDataSet& dataSet);
 

@@ -1,9 +1,11 @@
 #include "platform/data/SqlDialect.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/SqlTokenizer.h"
+#include "platform/util/Classes.h"
 #include "platform/util/SysUtils.h"
 
 namespace SqlDialect {
@@ -11,6 +13,20 @@ namespace SqlDialect {
 namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
+
+// Rewritten constructs nest inside each other at most this deep; the rewriting recurses once
+// per level, so deeper texts are refused instead of exhausting the stack.
+constexpr int kMaxNesting = 256;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Whether two characters written side by side where braces stood could read as one token
+// ('a' 'b', :p x, a b, - -): only blanks and brackets, commas and semicolons never join.
+bool CouldJoin(char before, char after) {
+    constexpr std::string_view alone = "(),;";
+    return !IsBlank(before) && !IsBlank(after) && alone.find(before) == std::string_view::npos &&
+           alone.find(after) == std::string_view::npos;
+}
 
 bool SameWord(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -84,7 +100,20 @@ private:
     }
 
     void Write(size_t begin, size_t end) {
+        if (++nesting_ > kMaxNesting)
+            throw EDatabaseError("Comando SQL com aninhamento excessivo: mais de " + std::to_string(kMaxNesting) +
+                                 " níveis de chaves ou funções reescritas.");
         for (size_t i = begin; i < end;) i = WriteFrom(i, end);
+        --nesting_;
+    }
+
+    // Appends output; right after an escape's brace a blank goes in first when the text on
+    // either side of the removed brace would otherwise join into one token.
+    void Append(std::string_view text) {
+        if (text.empty()) return;
+        if (separate_ && !text_.empty() && CouldJoin(text_.back(), text.front())) text_ += ' ';
+        separate_ = false;
+        text_ += text;
     }
 
     void WriteTrimmed(size_t begin, size_t end) {
@@ -98,7 +127,7 @@ private:
         const SqlToken& token = tokens_[i];
         size_t next = kNone;
         if (token.kind == Kind::Placeholder) {
-            text_ += ':';
+            Append(":");
             text_ += PlaceholderSpelling(token.text.substr(1));
             return i + 1;
         }
@@ -107,7 +136,7 @@ private:
         else if (IsWord(i, "UCASE") || IsWord(i, "LCASE")) next = TryCaseFunction(i, end);
         else if (IsSymbol(i, '{')) next = TryEscape(i, end);
         if (next != kNone) return next;
-        text_ += token.text;
+        Append(token.text);
         return i + 1;
     }
 
@@ -119,11 +148,11 @@ private:
         const char* code = part < close && tokens_[part].kind == Kind::Word ? StrftimeCode(tokens_[part].text) : nullptr;
         size_t from = SkipSpace(part + 1, close);
         if (code == nullptr || !IsWord(from, "FROM")) return kNone;
-        text_ += "CAST(strftime('";
+        Append("CAST(strftime('");
         text_ += code;
         text_ += "', ";
         WriteTrimmed(from + 1, close);
-        text_ += ") AS INTEGER)";
+        Append(") AS INTEGER)");
         return close + 1;
     }
 
@@ -136,16 +165,16 @@ private:
         while (as < close && !IsWord(as, "AS")) as = IsSymbol(as, '(') && closing_[as] != kNone ? closing_[as] + 1 : as + 1;
         size_t type = SkipSpace(as + 1, close);
         if (as >= close || !IsWord(type, "DATE") || SkipSpace(type + 1, close) != close) return kNone;
-        text_ += "date(";
+        Append("date(");
         WriteTrimmed(open + 1, as);
-        text_ += ')';
+        Append(")");
         return close + 1;
     }
 
     // UCASE( -> upper(, LCASE( -> lower(; a name not followed by '(' stays.
     size_t TryCaseFunction(size_t i, size_t end) {
         if (CallClosing(i, end) == kNone) return kNone;
-        text_ += IsWord(i, "UCASE") ? "upper" : "lower";
+        Append(IsWord(i, "UCASE") ? "upper" : "lower");
         return i + 1;
     }
 
@@ -155,7 +184,9 @@ private:
         if (close >= end) return kNone;
         size_t inner = SkipSpace(i + 1, close);
         if (IsWord(inner, "fn")) ++inner;
+        separate_ = true;
         WriteTrimmed(inner, close);
+        separate_ = true;
         return close + 1;
     }
 
@@ -163,15 +194,15 @@ private:
     // every occurrence takes the spelling of the first.
     const std::string& PlaceholderSpelling(std::string_view name) {
         std::string text(name);
-        for (const std::string& known : placeholders_)
-            if (SameText(known, text)) return known;
-        return placeholders_.emplace_back(std::move(text));
+        return spellings_.try_emplace(AnsiUpperCase(text), text).first->second;
     }
 
     std::vector<SqlToken> tokens_;
     std::vector<size_t> closing_;
-    std::vector<std::string> placeholders_;
+    std::unordered_map<std::string, std::string> spellings_;  // by the name in upper case
     std::string text_;
+    int nesting_ = 0;
+    bool separate_ = false;
 };
 
 }  // namespace

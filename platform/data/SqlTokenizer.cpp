@@ -13,7 +13,12 @@ bool IsWordChar(char c) {
 }
 
 // End of the quoted text that opens at start; the end of the statement when it is not closed.
+// '[' closes at the first ']'; the other quotes close at a quote that is not doubled.
 size_t QuotedEnd(std::string_view text, size_t start) {
+    if (text[start] == '[') {
+        const size_t close = text.find(']', start + 1);
+        return close == std::string_view::npos ? text.size() : close + 1;
+    }
     const char quote = text[start];
     size_t i = start + 1;
     while (i < text.size()) {
@@ -26,6 +31,42 @@ size_t QuotedEnd(std::string_view text, size_t start) {
         }
     }
     return text.size();
+}
+
+bool IsQuote(char c) { return c == '\'' || c == '"' || c == '`' || c == '['; }
+
+// End of the comment that opens at start, or start when none opens there. A line comment
+// takes its line end with it, so text written after it can never fall inside it; a comment
+// left open runs to the end of the statement, as SQLite reads it.
+size_t CommentEnd(std::string_view text, size_t start) {
+    if (text.substr(start, 2) == "--") {
+        const size_t lineEnd = text.find('\n', start);
+        return lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+    }
+    if (text.substr(start, 2) == "/*") {
+        const size_t close = text.find("*/", start + 2);
+        return close == std::string_view::npos ? text.size() : close + 2;
+    }
+    return start;
+}
+
+// End of a placeholder's name that starts at start: word characters, with "::" and one
+// "(...)" after the first character taken in as SQLite takes them.
+size_t PlaceholderEnd(std::string_view text, size_t start) {
+    size_t i = start;
+    while (i < text.size()) {
+        if (IsWordChar(text[i])) {
+            ++i;
+        } else if (text.substr(i, 2) == "::") {
+            i += 2;
+        } else if (text[i] == '(' && i > start) {
+            const size_t close = text.find(')', i);
+            return close == std::string_view::npos ? text.size() : close + 1;
+        } else {
+            break;
+        }
+    }
+    return i;
 }
 
 size_t WordEnd(std::string_view text, size_t start) {
@@ -50,9 +91,12 @@ std::vector<SqlToken> TokenizeSql(std::string_view statement) {
         const char c = statement[i];
         Kind kind = Kind::Symbol;
         size_t end = i + 1;
-        if (c == '\'' || c == '"') {
+        if (IsQuote(c)) {
             kind = Kind::Quoted;
             end = QuotedEnd(statement, i);
+        } else if (CommentEnd(statement, i) > i) {
+            kind = Kind::Comment;
+            end = CommentEnd(statement, i);
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             kind = Kind::Space;
             end = SpaceEnd(statement, i);
@@ -61,7 +105,7 @@ std::vector<SqlToken> TokenizeSql(std::string_view statement) {
             end = WordEnd(statement, i);
         } else if (c == ':' && i + 1 < statement.size() && IsWordChar(statement[i + 1])) {
             kind = Kind::Placeholder;
-            end = WordEnd(statement, i + 1);
+            end = PlaceholderEnd(statement, i + 1);
         }
         tokens.push_back({kind, statement.substr(i, end - i)});
         i = end;

@@ -5,10 +5,12 @@
 
 namespace SqlDialect {
 
-// One piece of an SQL text. Quoted text ('...' or "...", doubled quotes inside) is a single
-// token, so nothing in it is ever taken for a keyword or a placeholder.
+// One piece of an SQL text, split as SQLite reads it. Quoted text ('...', "...", `...` with
+// the quote doubled inside, or [...]) is a single token, and so is a comment (-- up to and
+// including the end of the line, or /* ... */), so nothing in either is ever taken for a
+// keyword, a bracket or a placeholder.
 struct SqlToken {
-    enum class Kind { Space, Word, Quoted, Placeholder, Symbol };
+    enum class Kind { Space, Comment, Word, Quoted, Placeholder, Symbol };
     Kind kind;
     std::string_view text;  // a placeholder's text includes its ':'
 };

@@ -43,4 +43,14 @@ void BindValues(sqlite3* db, sqlite3_stmt* statement, const std::vector<Variant>
             RaiseDatabaseError(db, sqlite3_sql(statement));
 }
 
+void BindValuesByName(sqlite3* db, sqlite3_stmt* statement,
+                      const std::function<Variant(const std::string& name)>& valueOf) {
+    const int parameters = sqlite3_bind_parameter_count(statement);
+    for (int index = 1; index <= parameters; ++index) {
+        const std::string name = ParameterName(statement, index);
+        const Variant value = valueOf(name.starts_with(':') ? name.substr(1) : name);
+        if (BindValue(statement, index, value) != SQLITE_OK) RaiseDatabaseError(db, sqlite3_sql(statement));
+    }
+}
+
 }  // namespace Nutildb

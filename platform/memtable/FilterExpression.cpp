@@ -9,6 +9,10 @@
 
 namespace {
 
+// NOT and parentheses recurse once per level: deeper texts are refused instead of
+// exhausting the stack.
+constexpr int kMaxNesting = 256;
+
 constexpr std::array<std::string_view, 8> kKeywords{"AND", "OR", "NOT", "IN", "BETWEEN", "LIKE", "IS", "NULL"};
 
 constexpr std::array<std::pair<std::string_view, FilterComparison>, 7> kComparisons{{
@@ -68,26 +72,36 @@ private:
                                           ", " + expected + " esperado");
     }
 
+    // A chain of ORs (or ANDs) is one node over all its operands, however long it is.
     FilterNodePtr ParseOr() {
-        FilterNodePtr left = ParseAnd();
-        while (AcceptKeyword("OR")) left = MakeOrNode(std::move(left), ParseAnd());
-        return left;
+        std::vector<FilterNodePtr> operands;
+        operands.push_back(ParseAnd());
+        while (AcceptKeyword("OR")) operands.push_back(ParseAnd());
+        return operands.size() == 1 ? std::move(operands.front()) : MakeOrNode(std::move(operands));
     }
 
     FilterNodePtr ParseAnd() {
-        FilterNodePtr left = ParseNot();
-        while (AcceptKeyword("AND")) left = MakeAndNode(std::move(left), ParseNot());
-        return left;
+        std::vector<FilterNodePtr> operands;
+        operands.push_back(ParseNot());
+        while (AcceptKeyword("AND")) operands.push_back(ParseNot());
+        return operands.size() == 1 ? std::move(operands.front()) : MakeAndNode(std::move(operands));
     }
 
     FilterNodePtr ParseNot() {
-        if (AcceptKeyword("NOT")) return MakeNotNode(ParseNot());
-        if (AcceptSymbol("(")) {
-            FilterNodePtr inner = ParseOr();
+        if (++nesting_ > kMaxNesting)
+            RaiseFilterError(expression_, "mais de " + std::to_string(kMaxNesting) +
+                                              " níveis de parênteses ou NOT aninhados");
+        FilterNodePtr node;
+        if (AcceptKeyword("NOT")) {
+            node = MakeNotNode(ParseNot());
+        } else if (AcceptSymbol("(")) {
+            node = ParseOr();
             ExpectSymbol(")");
-            return inner;
+        } else {
+            node = ParseTest();
         }
-        return ParseTest();
+        --nesting_;
+        return node;
     }
 
     FilterNodePtr ParseTest() {
@@ -175,6 +189,7 @@ private:
     const FieldLayout& layout_;
     std::vector<FilterToken> tokens_;
     size_t next_ = 0;
+    int nesting_ = 0;
 };
 
 }  // namespace

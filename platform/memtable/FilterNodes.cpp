@@ -10,20 +10,24 @@ bool LessThan(const Variant& a, const Variant& b) { return Compare(a, b) < 0; }
 
 class AndNode : public FilterNode {
 public:
-    AndNode(FilterNodePtr left, FilterNodePtr right) : left_(std::move(left)), right_(std::move(right)) {}
-    bool Matches(const std::vector<Variant>& row) const override { return left_->Matches(row) && right_->Matches(row); }
+    explicit AndNode(std::vector<FilterNodePtr> operands) : operands_(std::move(operands)) {}
+    bool Matches(const std::vector<Variant>& row) const override {
+        return std::all_of(operands_.begin(), operands_.end(), [&row](const FilterNodePtr& node) { return node->Matches(row); });
+    }
 
 private:
-    FilterNodePtr left_, right_;
+    std::vector<FilterNodePtr> operands_;
 };
 
 class OrNode : public FilterNode {
 public:
-    OrNode(FilterNodePtr left, FilterNodePtr right) : left_(std::move(left)), right_(std::move(right)) {}
-    bool Matches(const std::vector<Variant>& row) const override { return left_->Matches(row) || right_->Matches(row); }
+    explicit OrNode(std::vector<FilterNodePtr> operands) : operands_(std::move(operands)) {}
+    bool Matches(const std::vector<Variant>& row) const override {
+        return std::any_of(operands_.begin(), operands_.end(), [&row](const FilterNodePtr& node) { return node->Matches(row); });
+    }
 
 private:
-    FilterNodePtr left_, right_;
+    std::vector<FilterNodePtr> operands_;
 };
 
 class NotNode : public FilterNode {
@@ -128,13 +132,9 @@ private:
 
 }  // namespace
 
-FilterNodePtr MakeAndNode(FilterNodePtr left, FilterNodePtr right) {
-    return std::make_unique<AndNode>(std::move(left), std::move(right));
-}
+FilterNodePtr MakeAndNode(std::vector<FilterNodePtr> operands) { return std::make_unique<AndNode>(std::move(operands)); }
 
-FilterNodePtr MakeOrNode(FilterNodePtr left, FilterNodePtr right) {
-    return std::make_unique<OrNode>(std::move(left), std::move(right));
-}
+FilterNodePtr MakeOrNode(std::vector<FilterNodePtr> operands) { return std::make_unique<OrNode>(std::move(operands)); }
 
 FilterNodePtr MakeNotNode(FilterNodePtr operand) { return std::make_unique<NotNode>(std::move(operand)); }
 

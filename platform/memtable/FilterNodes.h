@@ -27,8 +27,9 @@ using FilterNodePtr = std::unique_ptr<FilterNode>;
 
 enum class FilterComparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
 
-FilterNodePtr MakeAndNode(FilterNodePtr left, FilterNodePtr right);
-FilterNodePtr MakeOrNode(FilterNodePtr left, FilterNodePtr right);
+// Every operand passes / any operand passes, tested in order until the answer is known.
+FilterNodePtr MakeAndNode(std::vector<FilterNodePtr> operands);
+FilterNodePtr MakeOrNode(std::vector<FilterNodePtr> operands);
 FilterNodePtr MakeNotNode(FilterNodePtr operand);
 FilterNodePtr MakeComparisonNode(FilterComparison comparison, FilterOperand left, FilterOperand right);
 FilterNodePtr MakeInNode(FilterOperand operand, std::vector<Variant> values, bool negated);

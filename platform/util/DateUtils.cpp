@@ -18,11 +18,21 @@ using std::chrono::year_month_day;
 
 constexpr int64_t MSecsPerDay = 86400000;
 constexpr sys_days DateEpoch{std::chrono::year{1899} / 12 / 30};
+constexpr int64_t FirstDay = -693593;  // 01/01/0001
+constexpr int64_t LastDay = 2958465;   // 31/12/9999
+
+[[noreturn]] void raiseInvalidDateTime(TDateTime value) {
+    throw EConvertError("'" + FloatToStr(value) + "' não é uma data e hora válida");
+}
 
 // The value rounded to whole milliseconds, split into days and the milliseconds of the day.
+// EConvertError naming the value when it is no date from 01/01/0001 to 31/12/9999 (NaN and
+// the infinities included), before any arithmetic that such a value would overflow.
 void splitValue(TDateTime value, int64_t& days, int64_t& msOfDay) {
+    if (!(std::fabs(value) < static_cast<double>(LastDay + 1))) raiseInvalidDateTime(value);
     int64_t ms = std::llround(value * MSecsPerDay);
     days = ms / MSecsPerDay;
+    if (days < FirstDay || days > LastDay) raiseInvalidDateTime(value);
     msOfDay = (ms < 0 ? -ms : ms) % MSecsPerDay;
 }
 

@@ -121,8 +121,12 @@ std::string FloatToStr(double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
+    // Near the largest double, 15 digits round up past it and the text would not read back:
+    // those few values print with 17.
+    constexpr double LargestAt15Digits = 1.79769313486231e308;
+    const int digits = std::fabs(value) > LargestAt15Digits ? 17 : 15;
     char buffer[32];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits).ptr;
     std::string text;
     text.reserve(24);
     for (const char* p = buffer; p < end; ++p) {

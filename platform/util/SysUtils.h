@@ -37,6 +37,8 @@ VLUM_API TFormatSettings& FormatSettings();
 VLUM_API bool IsValidDate(int year, int month, int day);
 VLUM_API int DaysInAMonth(int year, int month);
 VLUM_API TDateTime EncodeDate(int year, int month, int day);  // EConvertError when invalid
+// DecodeDate, DecodeTime and everything built on them: EConvertError "'value' não é uma data e
+// hora válida" for a value outside 01/01/0001 to 31/12/9999 23:59:59.999, NaN and infinities too.
 VLUM_API void DecodeDate(TDateTime value, int& year, int& month, int& day);
 VLUM_API TDateTime EncodeTime(int hour, int minute, int second, int millisecond);  // EConvertError when invalid
 VLUM_API void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond);
@@ -81,7 +83,8 @@ VLUM_API bool TryISOToDate(const std::string& text, TDateTime& value);
 // "0,13", of 1.005 gives "1,01"). An empty mask gives FloatToStr. Scientific masks (E+, E-) are
 // not supported: EConvertError.
 VLUM_API std::string FormatFloat(const std::string& mask, double value);
-// Up to 15 significant digits, no thousands separator: "1234,5", "1E20", "1,5E-10".
+// Up to 15 significant digits, no thousands separator: "1234,5", "1E20", "1,5E-10"; 17 for the
+// few values whose 15-digit text would read back beyond the largest double.
 VLUM_API std::string FloatToStr(double value);
 VLUM_API std::string IntToStr(int64_t value);
 // Integers: decimal digits with an optional sign, blanks around allowed.

@@ -62,6 +62,27 @@ TEST_F(NutildbTest, BindsOneValuePerDistinctPlaceholderInOrderOfFirstAppearance)
     EXPECT_EQ(ds->FieldByName("TEXTO")->AsString(), ":pC");
 }
 
+TEST_F(NutildbTest, BindsByNameAskingEachNameSQLiteSeesOnce) {
+    std::vector<std::string> asked;
+    auto ds = Nutildb::ExecutarSQLNomeado("select :pB B, /* :pX */ :pA A, -- :pY\n :PB B2, ':pC' TEXTO",
+                                          [&asked](const std::string& name) {
+                                              asked.push_back(name);
+                                              return name == "pA" ? Variant("x") : Variant(int64_t{7});
+                                          });
+    EXPECT_EQ(asked, (std::vector<std::string>{"pB", "pA"}));
+    EXPECT_EQ(ds->FieldByName("B")->AsInteger(), 7);
+    EXPECT_EQ(ds->FieldByName("A")->AsString(), "x");
+    EXPECT_EQ(ds->FieldByName("B2")->AsInteger(), 7);
+    EXPECT_EQ(ds->FieldByName("TEXTO")->AsString(), ":pC");
+    EXPECT_EQ(MessageOf<Exception>([] {
+                  Nutildb::ExecutarSQLNomeado("select :pA, ?", [](const std::string& name) -> Variant {
+                      if (name != "pA") throw Exception("sem valor para " + name);
+                      return Variant(int64_t{1});
+                  });
+              }),
+              "sem valor para ?2");
+}
+
 TEST_F(NutildbTest, BindsEveryKindOfValue) {
     auto ds = ExecutarSQL("select :i I, :f F, :d D, :s S, :b B, :n N",
                           {int64_t{5000000000}, 2.5, Variant::FromDate(EncodeDate(2024, 1, 31)), "Sé", true, Variant()});

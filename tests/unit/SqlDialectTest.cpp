@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "platform/data/SqlDialect.h"
+#include "platform/data/SqlParameterNames.h"
+#include "platform/util/Classes.h"
 
 namespace {
 
@@ -82,5 +88,73 @@ const DialectCase kNative[] = {
     {"AccentedText", "select 'Sem Usuário Definido' from T", "select 'Sem Usuário Definido' from T"},
 };
 INSTANTIATE_TEST_SUITE_P(SqlDialectNative, SqlDialectCases, ::testing::ValuesIn(kNative), CaseName);
+
+// Removing an escape's braces keeps apart the tokens they stood between.
+const DialectCase kEscapeBoundaries[] = {
+    {"TwoLiterals", "select {fn 'a'}'b'", "select 'a' 'b'"},
+    {"LiteralBefore", "select 'a'{fn 'b'}", "select 'a' 'b'"},
+    {"PlaceholderAndWord", "where x = :p{fn }x", "where x = :p x"},
+    {"TwoWords", "select a{fn b}c from t", "select a b c from t"},
+    {"NoLineComment", "select 1-{fn -1}", "select 1- -1"},
+    {"NoBlockComment", "select 4/{fn *x}", "select 4/ *x"},
+    {"BracketsNeedNoBlank", "select ({fn UCASE(a)}),{fn LCASE(b)};", "select (upper(a)),lower(b);"},
+};
+INSTANTIATE_TEST_SUITE_P(SqlDialectEscapeBoundaries, SqlDialectCases, ::testing::ValuesIn(kEscapeBoundaries), CaseName);
+
+// Comments are left as they are: nothing in them is rewritten, and what follows a line
+// comment stays on its own line.
+const DialectCase kComments[] = {
+    {"LineComment", "select 1 -- {fn UCASE(a)} :P\n, :p", "select 1 -- {fn UCASE(a)} :P\n, :p"},
+    {"BlockComment", "select /* EXTRACT(YEAR FROM X) ' */ :p", "select /* EXTRACT(YEAR FROM X) ' */ :p"},
+    {"UnclosedBlockComment", "select 1 /* :p {fn", "select 1 /* :p {fn"},
+    {"CommentBeforeClosingBrace", "select {fn UCASE(a) -- c\n}", "select upper(a) -- c\n"},
+    {"BraceInsideComment", "select {fn 1 /* } */ }", "select 1 /* } */"},
+    {"QuotedIdentifiers", "select [a:p] , `{fn b}` from t", "select [a:p] , `{fn b}` from t"},
+};
+INSTANTIATE_TEST_SUITE_P(SqlDialectComments, SqlDialectCases, ::testing::ValuesIn(kComments), CaseName);
+
+TEST(SqlParameterNames, PlaceholdersInCommentsAndQuotesAreNone) {
+    const std::vector<std::string> expected{"pA", "pC", "pE"};
+    EXPECT_EQ(SqlDialect::NomesParametros("select :pA -- :pB\n, :pC /* :pD */, ':x', [:y], `:z`, :PA, :pE"),
+              expected);
+}
+
+TEST(SqlDialectLimits, DeepNestingIsRefusedWithoutExhaustingTheStack) {
+    const auto nested = [](int depth) {
+        std::string text = "select ";
+        for (int i = 0; i < depth; ++i) text += "{fn ";
+        text += "1";
+        for (int i = 0; i < depth; ++i) text += "}";
+        return text;
+    };
+    EXPECT_EQ(SqlDialect::ParaSQLite(nested(200)), "select 1");
+    for (int depth : {257, 25000}) {
+        try {
+            SqlDialect::ParaSQLite(nested(depth));
+            ADD_FAILURE() << depth;
+        } catch (const EDatabaseError& error) {
+            EXPECT_EQ(error.Message(),
+                      "Comando SQL com aninhamento excessivo: mais de 256 níveis de chaves ou funções reescritas.");
+        }
+    }
+    std::string casts;
+    for (int i = 0; i < 25000; ++i) casts += "CAST(";
+    casts += "x";
+    for (int i = 0; i < 25000; ++i) casts += " AS DATE)";
+    EXPECT_THROW(SqlDialect::ParaSQLite(casts), EDatabaseError);
+    // Parentheses that are not rewritten nest without limit here (SQLite judges them).
+    const std::string parentheses = std::string(30000, '(') + "1" + std::string(30000, ')');
+    EXPECT_EQ(SqlDialect::ParaSQLite(parentheses), parentheses);
+}
+
+TEST(SqlDialectLimits, ManyDistinctPlaceholdersTakeLinearTime) {
+    std::string text = "select 1 where 0";
+    for (int i = 0; i < 20000; ++i) text += " or :p" + std::to_string(i) + " = :P" + std::to_string(i);
+    const auto start = std::chrono::steady_clock::now();
+    const std::string translated = SqlDialect::ParaSQLite(text);
+    EXPECT_EQ(SqlDialect::NomesParametros(translated).size(), 20000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_NE(translated.find(" or :p19999 = :p19999"), std::string::npos);
+}
 
 }  // namespace

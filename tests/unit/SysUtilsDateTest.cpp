@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <tuple>
+#include <vector>
 
 #include "platform/util/Classes.h"
 #include "platform/util/SysUtils.h"
@@ -170,4 +173,49 @@ TEST(SysUtilsDate, IsoText) {
         TDateTime value = 0;
         EXPECT_FALSE(TryISOToDate(text, value)) << text;
     }
+}
+
+TEST(SysUtilsDate, ValuesOutsideTheCalendarAreRefusedByName) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        TDateTime value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {std::nan(""), "'NAN' não é uma data e hora válida"},
+        {infinity, "'INF' não é uma data e hora válida"},
+        {-infinity, "'-INF' não é uma data e hora válida"},
+        {2e11, "'200000000000' não é uma data e hora válida"},
+        {-2e11, "'-200000000000' não é uma data e hora válida"},
+        {EncodeDate(9999, 12, 31) + 1, "'2958466' não é uma data e hora válida"},
+        {EncodeDate(1, 1, 1) - 1, "'-693594' não é uma data e hora válida"},
+    };
+    for (const Case& c : cases) {
+        int a, b, d, e;
+        for (const auto& call : std::vector<std::function<void()>>{
+                 [&] { DecodeDate(c.value, a, b, d); },
+                 [&] { DecodeTime(c.value, a, b, d, e); },
+                 [&] { FormatDateTime("dd/mm/yyyy hh:nn", c.value); },
+                 [&] { DateToISO(c.value); },
+                 [&] { IncMonth(c.value, 1); },
+             }) {
+            try {
+                call();
+                ADD_FAILURE() << c.message;
+            } catch (const EConvertError& error) {
+                EXPECT_EQ(error.Message(), c.message);
+            }
+        }
+    }
+}
+
+TEST(SysUtilsDate, TheFirstAndLastDatesDecode) {
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss.zzz", EncodeDate(1, 1, 1)), "01/01/0001 00:00:00.000");
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss.zzz", ComposeDateTime(EncodeDate(1, 1, 1), 0.5)),
+              "01/01/0001 12:00:00.000");
+    const TDateTime last = EncodeDate(9999, 12, 31) + EncodeTime(23, 59, 59, 999);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss.zzz", last), "31/12/9999 23:59:59.999");
+    EXPECT_EQ(DateToISO(last), "9999-12-31 23:59:59.999");
+    EXPECT_EQ(DateToISO(EncodeDate(1, 1, 1)), "0001-01-01");
+    EXPECT_THROW(IncMonth(EncodeDate(9999, 12, 1), 1), EConvertError);
 }

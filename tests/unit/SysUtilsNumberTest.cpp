@@ -118,3 +118,15 @@ TEST(SysUtilsStrToFloatDef, FallsBackForTextThatIsNoNumber) {
 }
 
 }  // namespace
+
+TEST(SysUtilsNumber, FloatToStrReadsBackAtTheEndsOfTheRange) {
+    const double max = std::numeric_limits<double>::max();
+    for (double value : {max, -max, std::nextafter(max, 0.0), -std::nextafter(max, 0.0), 1.79769313486231e308,
+                         std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min()}) {
+        double back = 0;
+        ASSERT_TRUE(TryStrToFloat(FloatToStr(value), back)) << FloatToStr(value);
+        EXPECT_NEAR(back, value, std::fabs(value) * 1e-14) << FloatToStr(value);
+    }
+    EXPECT_EQ(FloatToStr(-max), "-1,7976931348623157E308");
+    EXPECT_EQ(FloatToStr(1.79769313486231e308), "1,79769313486231E308");
+}

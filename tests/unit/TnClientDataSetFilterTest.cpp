@@ -112,6 +112,29 @@ TEST_F(TnClientDataSetFilter, RejectsTextsThatDoNotParseNamingThem) {
     }
 }
 
+TEST_F(TnClientDataSetFilter, NestingIsBoundedAndLongChainsAreNot) {
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    EXPECT_EQ(Filtered(repeated("(", 255) + "CODIGOEMPRESA = 2" + repeated(")", 255)), std::vector<int>{2});
+    EXPECT_EQ(Filtered(repeated("NOT ", 254) + "CODIGOEMPRESA = 2"), std::vector<int>{2});
+    for (const std::string& deep : {repeated("(", 6000) + "CODIGOEMPRESA = 2" + repeated(")", 6000),
+                                    repeated("NOT ", 25000) + "CODIGOEMPRESA = 2",
+                                    repeated("NOT (", 200) + "CODIGOEMPRESA = 2" + repeated(")", 200)}) {
+        try {
+            table_.SetFilter(deep);
+            ADD_FAILURE() << "accepted " << deep.size() << " characters";
+        } catch (const EDatabaseError& error) {
+            EXPECT_NE(error.Message().find("': mais de 256 níveis de parênteses ou NOT aninhados."), std::string::npos);
+        }
+    }
+    // Chains of AND and OR are as long as the text makes them.
+    EXPECT_EQ(Filtered("CODIGOEMPRESA > 1" + repeated(" AND VALOR > 0", 200000)), (std::vector<int>{2, 4, 5, 6}));
+    EXPECT_EQ(Filtered("CODIGOEMPRESA = 3" + repeated(" OR CODIGOEMPRESA = 4", 200000)), (std::vector<int>{3, 4}));
+}
+
 TEST_F(TnClientDataSetFilter, CountAndCursorFollowTheFilter) {
     table_.Last();
     table_.SetFilter("VALOR > 1");
