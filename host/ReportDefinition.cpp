@@ -51,6 +51,11 @@ SectionDefinition sectionFrom(const json& node) {
     SectionDefinition s;
     s.Number = node.at("number").get<int>();
     s.Height = node.value("height", 1);
+    if (node.contains("group")) {
+        const json& group = node.at("group");
+        s.GroupKey = group.at("key").get<std::string>();
+        s.GroupDetail = group.value("before", 8);
+    }
     for (const json& object : node.value("objects", json::array())) s.Objects.push_back(objectFrom(object));
     return s;
 }
@@ -97,7 +102,9 @@ std::unique_ptr<TkpxReport> ReportDefinition::BuildReport() const {
     TkpxLayout& layout = report->Layout();
     layout.SetHorizontalUnit(HorizontalUnit);
     for (const SectionDefinition& s : Sections) {
-        layout.AddSection(s.Number, s.Height);
+        TkpxSection& section = layout.AddSection(s.Number, s.Height);
+        section.GroupKey = s.GroupKey;
+        section.GroupDetail = s.GroupDetail;
         for (const ObjectDefinition& o : s.Objects) {
             TkpxObject* object;
             if (o.Image) {

@@ -43,6 +43,9 @@ struct ObjectDefinition {
 struct SectionDefinition {
     int Number = 0;
     int Height = 1;
+    // A group band: "group": {"key": column of the main data set, "before": detail section (8)}.
+    std::string GroupKey;
+    int GroupDetail = 8;
     std::vector<ObjectDefinition> Objects;
 };
 

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
+#include "host/TextRenderer.h"
 
 namespace {
 
@@ -41,6 +44,21 @@ TEST_F(CostListings, PlainListingsTitleTheCompetence) {
 TEST_F(CostListings, TextRendering) {
     ExpectGoldenText({"vLumORDepartamentoCustoEscritFixo", {{"pData", "01/03/2025"}},
                       golden("vLumORDepartamentoCustoEscritFixo", "marco.txt")});
+}
+
+// The department label is a group band: once above each department's lines, whole. March holds
+// lines without department (entries 6 and 7), of department 1 (1 to 4) and of department 2 (5, 9).
+TEST_F(CostListings, GroupLabelPrintsOncePerGroupWhole) {
+    const std::string plugin = "vLumORCustoEscritEmpresaDpto";
+    ExpectGoldenText({plugin, kMarch, golden(plugin, "marco.txt")});
+    const std::string text = RenderText(*PrintPlugin(plugin, kMarch).Report);
+    std::vector<std::string> labels;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Departamento Escritório: ", 0) == 0) labels.push_back(line);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Departamento Escritório: Sem Departamento",
+                                                "Departamento Escritório: 0001 - Contábil",
+                                                "Departamento Escritório: 0002 - Fiscal"}));
 }
 
 TEST_F(CostListings, CompetenceThatIsNoDateStopsBeforePrinting) {

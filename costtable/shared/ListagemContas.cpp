@@ -3,6 +3,7 @@
 
 #include "costtable/shared/ClassificacaoCusto.h"
 #include "costtable/shared/ListagemTabelaCustos.h"
+#include "costtable/shared/PercursoArvore.h"
 #include "platform/util/Nutil.h"
 #include "platform/util/SysUtils.h"
 
@@ -76,52 +77,33 @@ double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoConta
 // the sum of its rows (one per department) and the data of its last row; the block's total.
 double imprimirBlocoArvore(TnListagemTabelaCustos& listagem, TnClientDataSet& arvore, const BlocoContas& bloco,
                            bool progressoPorGrupo) {
-    arvore.SetFiltered(false);
-    arvore.SetIndexFieldNames("CLASSIFCUSTOESCRIT;TIPOCUSTOESCRIT;DESCRCUSTOESCRIT;CODIGOCUSTOESCRIT");
+    TnPercursoArvore percurso(listagem, arvore, "CLASSIFCUSTOESCRIT;TIPOCUSTOESCRIT;DESCRCUSTOESCRIT;CODIGOCUSTOESCRIT");
     listagem.Legenda("fixovariavel", bloco.titulo);
     listagem.Imprimir(8);
-    TField* codigo = arvore.FieldByName("CODIGOCUSTOESCRIT");
-    TField* descricao = arvore.FieldByName("DESCRCUSTOESCRIT");
-    TField* classificacao = arvore.FieldByName("CLASSIFCUSTOESCRIT");
-    TField* tipo = arvore.FieldByName("TIPOCUSTOESCRIT");
-    TField* valor = arvore.FieldByName("VALORCUSTO");
-    const bool quebrarLinhaTitulo = listagem.Parametro("pQuebrarLinhaTitulo") == "1";
     BasePercentual base(listagem.modulo, bloco.parametroTotal);
-    auto imprimirLinha = [&](bool grupo, double montante) {
-        listagem.Legenda("detalhe21", codigo->AsString());
-        listagem.Legenda("detalhe22", RecuoClassificacao(grupo, classificacao->AsString(), descricao->AsString()));
-        listagem.Legenda("detalhe23", ValorTabela(montante));
-        listagem.Legenda("percentual", grupo ? "" : base.Percentual(montante));
-        listagem.Imprimir(10);
-    };
     auto imprimirConta = [&](double montante) {
-        imprimirLinha(false, montante);
+        percurso.ImprimirLinha(montante, base.Percentual(montante));
         listagem.progresso.Avancar();
     };
     double total = 0;
     double montanteConta = 0;
-    listagem.progresso.Iniciar(arvore.RecordCount());
-    arvore.First();
     while (!arvore.Eof()) {
-        if (tipo->AsInteger() == 1) {
-            if (valor->AsFloat() > 0) {
-                if (quebrarLinhaTitulo) listagem.Imprimir(13);
-                imprimirLinha(true, valor->AsFloat());
-            }
+        if (percurso.Grupo()) {
+            if (percurso.Valor() > 0) percurso.ImprimirLinha(percurso.Valor(), "");
             if (progressoPorGrupo) listagem.progresso.Avancar();
             arvore.Next();
             continue;
         }
-        total += valor->AsFloat();
-        montanteConta += valor->AsFloat();
-        const int conta = codigo->AsInteger();
+        total += percurso.Valor();
+        montanteConta += percurso.Valor();
+        const int conta = percurso.Codigo().AsInteger();
         listagem.Legenda("DescrTotalGeral", "");
         listagem.Legenda("TotalGeral", "");
         arvore.Next();
         if (arvore.Eof()) {
             imprimirConta(montanteConta);
             montanteConta = 0;
-        } else if (codigo->AsInteger() != conta) {
+        } else if (percurso.Codigo().AsInteger() != conta) {
             arvore.Prior();
             imprimirConta(montanteConta);
             montanteConta = 0;

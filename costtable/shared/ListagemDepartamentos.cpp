@@ -3,6 +3,7 @@
 
 #include "costtable/shared/ClassificacaoCusto.h"
 #include "costtable/shared/ListagemTabelaCustos.h"
+#include "costtable/shared/PercursoArvore.h"
 #include "platform/util/Nutil.h"
 #include "platform/util/SysUtils.h"
 
@@ -94,49 +95,33 @@ double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoDepar
 // row and carries over from one department and block to the next.
 double imprimirBlocoArvore(TnListagemTabelaCustos& listagem, const BlocoDepartamentos& bloco, TnColunaArvore coluna,
                            double& basePercentual) {
-    TnClientDataSet& arvore = listagem.Conjunto(bloco.arvore);
-    arvore.SetFiltered(false);
-    arvore.SetIndexFieldNames("CODIGODPTOESCRIT;CLASSIFCUSTOESCRIT");
+    TnPercursoArvore percurso(listagem, listagem.Conjunto(bloco.arvore), "CODIGODPTOESCRIT;CLASSIFCUSTOESCRIT");
     listagem.Legenda("fixovariavel", bloco.titulo);
     listagem.Imprimir(8);
     listagem.UltimoDpto = 0;
-    TField* departamento = arvore.FieldByName("CODIGODPTOESCRIT");
-    TField* descrDepartamento = arvore.FieldByName("DESCRDPTOESCRIT");
-    TField* codigo = arvore.FieldByName("CODIGOCUSTOESCRIT");
-    TField* descricao = arvore.FieldByName("DESCRCUSTOESCRIT");
-    TField* classificacao = arvore.FieldByName("CLASSIFCUSTOESCRIT");
-    TField* tipo = arvore.FieldByName("TIPOCUSTOESCRIT");
-    TField* valor = arvore.FieldByName("VALORCUSTO");
-    const bool quebrarLinhaTitulo = listagem.Parametro("pQuebrarLinhaTitulo") == "1";
     double total = 0;
     double somaDepartamento = 0;
     bool primeiroDepartamento = true;
-    listagem.progresso.Iniciar(arvore.RecordCount());
-    for (arvore.First(); !arvore.Eof(); arvore.Next()) {
-        const double montante = valor->AsFloat();
+    for (TnClientDataSet& arvore = percurso.Arvore(); !arvore.Eof(); arvore.Next()) {
+        const double montante = percurso.Valor();
         if (montante > 0) {
-            if (departamento->AsInteger() != listagem.UltimoDpto) {
+            const int departamento = percurso.Departamento().AsInteger();
+            if (departamento != listagem.UltimoDpto) {
                 total += somaDepartamento;
                 somaDepartamento = 0;
                 listagem.Imprimir(primeiroDepartamento ? 13 : 11);
                 primeiroDepartamento = false;
-                listagem.Legenda("quebra", cabecalhoDepartamento(departamento->AsInteger(), descrDepartamento->AsString()));
+                listagem.Legenda("quebra", cabecalhoDepartamento(departamento, percurso.DescrDepartamento().AsString()));
                 listagem.Imprimir(9);
             }
-            const bool grupo = tipo->AsInteger() == 1;
-            if (grupo && quebrarLinhaTitulo) listagem.Imprimir(13);
-            if (CountLevels(classificacao->AsString()) == 1) basePercentual = montante;
-            if (grupo) {
-                listagem.Legenda("percentual", "");
-            } else {
+            if (CountLevels(percurso.Classificacao().AsString()) == 1) basePercentual = montante;
+            std::string percentual;
+            if (!percurso.Grupo()) {
                 somaDepartamento += montante;
-                listagem.Legenda("percentual", ValorTabela(Nutil::Dividir(montante, basePercentual) * 100));
+                percentual = ValorTabela(Nutil::Dividir(montante, basePercentual) * 100);
             }
-            listagem.Legenda("detalhe21", codigo->AsString());
-            listagem.Legenda("detalhe22", RecuoClassificacao(grupo, classificacao->AsString(), descricao->AsString(), coluna));
-            listagem.Legenda("detalhe23", ValorTabela(montante));
-            listagem.Imprimir(10);
-            listagem.UltimoDpto = departamento->AsInteger();
+            percurso.ImprimirLinha(montante, percentual, coluna);
+            listagem.UltimoDpto = departamento;
         }
         listagem.progresso.Avancar();
     }

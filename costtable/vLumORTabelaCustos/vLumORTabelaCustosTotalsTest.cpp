@@ -6,10 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,71 +14,50 @@
 #include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
+#include "host/TranscriptRenderer.h"
+#include "tests/support/TotalsChecker.h"
 
 namespace {
 
-using Legendas = std::map<std::string, std::string>;
-
-// "1.234,56" in centavos; -1 for a text that is no amount.
-int64_t Centavos(const std::string& texto) {
-    std::string numero;
-    for (const char c : texto) {
-        if (c == '.') continue;
-        numero += c == ',' ? '.' : c;
-    }
-    char* fim = nullptr;
-    const double valor = std::strtod(numero.c_str(), &fim);
-    if (numero.empty() || *fim != '\0') return -1;
-    return std::llround(valor * 100);
-}
-
-int64_t Minutos(const std::string& horas) {
-    const size_t separador = horas.find(':');
-    return std::stoll(horas.substr(0, separador)) * 60 + std::stoll(horas.substr(separador + 1));
-}
-
-// Walks what one run printed and checks each total against the lines it closes.
-class ConferenciaTotais {
-public:
-    void Secao(int secao, const Legendas& legendas) {
-        auto texto = [&](const char* nome) {
-            const auto achado = legendas.find(nome);
-            return achado == legendas.end() ? std::string() : achado->second;
-        };
+// Reads what one run printed and checks each total against the lines it closes.
+class ConferenciaTotais : public TotalsChecker {
+protected:
+    void Section(int secao, const Captions& legendas) override {
+        auto texto = [&](const char* nome) { return Caption(legendas, nome); };
         switch (secao) {
             case 8:
-                if (texto("fixovariavel") == "Total") EXPECT_EQ(Centavos(texto("custosintetico")), sinteticos_);
-                else if (Centavos(texto("custosintetico")) >= 0) sinteticos_ += Centavos(texto("custosintetico"));
-                linhas_ = 0;
+                if (texto("fixovariavel") == "Total") EXPECT_EQ(Cents(texto("custosintetico")), sinteticos_);
+                else if (Cents(texto("custosintetico")) >= 0) sinteticos_ += Cents(texto("custosintetico"));
+                linhas_.Reset();
                 break;
             case 10:
                 if (texto("detalhe22").rfind("S ", 0) != 0) {  // group rows of the tree
-                    linhas_ += Centavos(texto("detalhe23"));
-                    linhasGeral_ += Centavos(texto("detalhe23"));
+                    linhas_.Add(Cents(texto("detalhe23")));
+                    linhasGeral_ += Cents(texto("detalhe23"));
                 }
                 break;
             case 12:
-                EXPECT_EQ(Centavos(texto("total")), linhas_) << texto("dptoTotal");
-                subtotais_ += Centavos(texto("total"));
+                linhas_.Close(Cents(texto("total")), texto("dptoTotal"));
+                subtotais_ += Cents(texto("total"));
                 temSubtotal_ = true;
-                linhas_ = 0;
                 break;
             case 14: {
-                const int64_t total = Centavos(texto("TotalGeral"));
+                const int64_t total = Cents(texto("TotalGeral"));
                 const int64_t esperado = temSubtotal_ ? subtotais_ : linhasGeral_ != 0 ? linhasGeral_ : gerais_;
                 EXPECT_EQ(total, esperado) << texto("DescrTotalGeral");
                 gerais_ += total;
-                subtotais_ = linhasGeral_ = linhas_ = 0;
+                subtotais_ = linhasGeral_ = 0;
+                linhas_.Reset();
                 temSubtotal_ = false;
                 break;
             }
-            case 15: custoDepartamentos_ = 0; break;
-            case 16: custoDepartamentos_ += Centavos(texto("D82")); break;
+            case 15: custoDepartamentos_.Reset(); break;
+            case 16: custoDepartamentos_.Add(Cents(texto("D82"))); break;
             case 20:
-                EXPECT_EQ(Centavos(texto("somaDpto")), custoDepartamentos_) << texto("D121");
-                demonstrativos_ += custoDepartamentos_;
+                demonstrativos_ += custoDepartamentos_.Value();
+                custoDepartamentos_.Close(Cents(texto("somaDpto")), texto("D121"));
                 break;
-            case 21: EXPECT_EQ(Centavos(texto("D131")), demonstrativos_); break;
+            case 21: EXPECT_EQ(Cents(texto("D131")), demonstrativos_); break;
             case 17: HorasFolhas(texto("D91"), texto("D92")); break;
             case 22: LinhaEmpresa(texto("Departamento"), texto("CustoDpto"), texto("Lucro"), texto("VlrCobrar")); break;
             case 23: LinhaEmpresa(texto("D15-1"), texto("D15-3"), texto("D15-5"), texto("D15-6")); break;
@@ -102,7 +78,7 @@ private:
 
     void LinhaEmpresa(const std::string& rotulo, const std::string& custo, const std::string& lucro,
                       const std::string& cobrar) {
-        const Soma linha{Centavos(custo), Centavos(lucro), Centavos(cobrar), true};
+        const Soma linha{Cents(custo), Cents(lucro), Cents(cobrar), true};
         if (linha.custo < 0) return;  // column titles
         if (rotulo.rfind("Total Custos Fixos/Variáveis", 0) == 0) {
             EXPECT_EQ(linha.custo, empresa_.custo);
@@ -129,13 +105,13 @@ private:
         } else if (rotulo == "Total Horas: ") {
             // Each line shows its seconds cut to whole minutes, so the lines may fall short of
             // the total by less than a minute each.
-            EXPECT_GE(Minutos(valor), minutos_);
-            EXPECT_LE(Minutos(valor), minutos_ + linhasHoras_);
+            EXPECT_GE(Minutes(valor), minutos_);
+            EXPECT_LE(Minutes(valor), minutos_ + linhasHoras_);
         } else if (rotulo == "Total Folhas: ") {
             EXPECT_EQ(std::stoll(valor), paginas_);
         } else if (!valor.empty() && rotulo.size() > 4 && std::isdigit(static_cast<unsigned char>(rotulo[0]))) {
             if (valor.find(':') != std::string::npos) {
-                minutos_ += Minutos(valor);
+                minutos_ += Minutes(valor);
                 ++linhasHoras_;
             } else {
                 paginas_ += std::stoll(valor);
@@ -143,9 +119,10 @@ private:
         }
     }
 
-    int64_t sinteticos_ = 0, linhas_ = 0, linhasGeral_ = 0, subtotais_ = 0, gerais_ = 0;
+    int64_t sinteticos_ = 0, linhasGeral_ = 0, subtotais_ = 0, gerais_ = 0;
+    LineSum linhas_, custoDepartamentos_;
     bool temSubtotal_ = false;
-    int64_t custoDepartamentos_ = 0, demonstrativos_ = 0;
+    int64_t demonstrativos_ = 0;
     Soma parte_, empresa_;
     int64_t minutos_ = 0, paginas_ = 0, linhasHoras_ = 0;
 };
@@ -172,14 +149,10 @@ std::vector<TkpxSectionPrinted> ImprimirConferindo(const ParameterValues& parame
     PrintedReport impresso;
     EXPECT_NO_THROW(impresso = PrintReport(plugin, definicao, parametros));
     if (!impresso.Report) return {};
-    ConferenciaTotais conferencia;
+    ConferenciaTotais().Check(RenderTranscript(*impresso.Report));
     std::vector<TkpxSectionPrinted> secoes;
-    for (const TkpxEvent& evento : impresso.Report->Events()) {
-        const auto* secao = std::get_if<TkpxSectionPrinted>(&evento);
-        if (!secao) continue;
-        secoes.push_back(*secao);
-        conferencia.Secao(secao->Section, Legendas(secao->Captions.begin(), secao->Captions.end()));
-    }
+    for (const TkpxEvent& evento : impresso.Report->Events())
+        if (const auto* secao = std::get_if<TkpxSectionPrinted>(&evento)) secoes.push_back(*secao);
     return secoes;
 }
 

@@ -118,6 +118,11 @@ public:
     int Number() const { return number_; }
     int Height = 1;  // lines
     bool Visible = true;
+    // A group band: printed before a line of section GroupDetail whenever the value of the main
+    // data set's column GroupKey differs from the one the band last showed, and before the first
+    // such line of every page. Empty: an ordinary section.
+    std::string GroupKey;
+    int GroupDetail = 8;
     std::vector<TkpxObject*> Objects;  // in layout order; owned by the layout
 
 private:

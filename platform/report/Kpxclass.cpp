@@ -47,10 +47,57 @@ void TkpxReport::RepObjCaption(const std::string& name, const std::string& text)
     LabelByName(name).SetCaption(text);
 }
 
+void TkpxReport::SetDataSet(TnClientDataSet* dataSet) {
+    dataSet_ = dataSet;
+    groupsShown_.clear();
+}
+
 void TkpxReport::RepPrintSection(int section) {
     TkpxSection& printed = GetSections(section);
-    if (!startingPage_ && (pageDue_ || linesUsed_ + printed.Height > pageLength_)) startPage();
+    const std::vector<TkpxSection*> bands = groupBandsOf(section);
+    std::vector<TkpxSection*> due;
+    int height = printed.Height;
+    for (TkpxSection* band : bands)
+        if (groupDue(*band)) {
+            due.push_back(band);
+            height += band->Height;
+        }
+    if (!startingPage_ && (pageDue_ || linesUsed_ + height > pageLength_)) {
+        startPage();
+        due = bands;
+    }
+    for (TkpxSection* band : due) {
+        GroupShown& shown = groupsShown_[band->Number()];
+        shown.value = groupValue(*band);
+        shown.page = page_;
+        emit(*band);
+    }
     emit(printed);
+}
+
+std::vector<TkpxSection*> TkpxReport::groupBandsOf(int detail) const {
+    std::vector<TkpxSection*> bands;
+    for (const auto& [number, section] : layout_.Sections())
+        if (!section->GroupKey.empty() && section->GroupDetail == detail) bands.push_back(section.get());
+    return bands;
+}
+
+bool TkpxReport::groupDue(const TkpxSection& band) {
+    const auto shown = groupsShown_.find(band.Number());
+    return shown == groupsShown_.end() || shown->second.page != page_ || shown->second.value != groupValue(band);
+}
+
+std::optional<std::string> TkpxReport::groupValue(const TkpxSection& band) {
+    if (!dataSet_ || dataSet_->IsEmpty()) return std::nullopt;
+    GroupShown& shown = groupsShown_[band.Number()];
+    if (!shown.key) {
+        shown.key = dataSet_->FindField(band.GroupKey);
+        if (!shown.key)
+            throw Exception("Coluna '" + band.GroupKey + "' da faixa de grupo " + IntToStr(band.Number()) +
+                            " não existe no conjunto de dados principal.");
+    }
+    if (shown.key->IsNull()) return std::nullopt;
+    return shown.key->AsString();
 }
 
 void TkpxReport::startPage() {

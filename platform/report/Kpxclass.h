@@ -5,7 +5,9 @@
 // it showed; the host renders that record and the tests compare it.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +39,12 @@ public:
     // The main data set, null when the definition has no main query; the report object does
     // not own it.
     TnClientDataSet* DataSet() const { return dataSet_; }
-    void SetDataSet(TnClientDataSet* dataSet) { dataSet_ = dataSet; }
+    void SetDataSet(TnClientDataSet* dataSet);
 
     // Prints section n now, starting a page first when one is due (the page header, section 1,
-    // is printed then, firing the section events). Exception when the layout has no section n.
+    // is printed then, firing the section events), after the group bands of n that are due
+    // (see TkpxSection::GroupKey); a band and its line are kept on one page. Exception when the
+    // layout has no section n, or a band's key column is not in the main data set.
     void RepPrintSection(int section);
     // The page ends after the block just printed.
     void SetCSLIsPageEnd(bool value);
@@ -72,6 +76,15 @@ public:
 private:
     TkpxObject& object(const std::string& name) const;
     void startPage();
+    // What a group band showed last: the key's value (none for null) and the page.
+    struct GroupShown {
+        TField* key = nullptr;
+        std::optional<std::string> value;
+        int page = 0;
+    };
+    std::vector<TkpxSection*> groupBandsOf(int detail) const;
+    bool groupDue(const TkpxSection& band);
+    std::optional<std::string> groupValue(const TkpxSection& band);
     void emit(TkpxSection& section);
     TkpxSectionPrinted snapshot(const TkpxSection& section) const;
     std::string textOf(const TkpxLabel& label) const;
@@ -80,6 +93,7 @@ private:
     std::string name_;
     int pageLength_;
     TnClientDataSet* dataSet_ = nullptr;
+    std::map<int, GroupShown> groupsShown_;  // by band number
     std::vector<TkpxEvent> events_;
     std::vector<TkpxMessage> messages_;
     std::vector<std::string> messageColumns_;

@@ -1,17 +1,37 @@
 #include "statistics/shared/ColunasMeses.h"
 
+#include <array>
+
 #include "platform/util/Nutil.h"
 #include "platform/util/Wvbfuncoes_u.h"
 
 namespace {
 
+constexpr std::array<const char*, 12> kMeses{"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                             "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 constexpr int kCelulaPrimeiroMes = 3;
 constexpr int kCelulaUltimoMes = 14;
 constexpr int kCelulaMedia = 15;
 
-std::string Celula(int numero) { return "R" + FormatFloat("00", numero); }
-
 }  // namespace
+
+std::string NomeMes(TDateTime mes, TnNomesMeses nomes) {
+    const int indice = MonthOf(mes) - 1;
+    if (nomes == TnNomesMeses::TabelaFixa) return kMeses[static_cast<size_t>(indice)];
+    return Nutil::Capitalize(FormatSettings().ShortMonthNames[indice]);
+}
+
+std::string NomeCelula(int numero) { return "R" + FormatFloat("00", numero); }
+
+// From the first day of the start month, so that the end month is never stepped over.
+void PreencherCabecalhoMeses(TkpxBaseDll& relatorio, TDateTime competInicial, TDateTime competFinal,
+                             TnNomesMeses nomes) {
+    int celula = kCelulaPrimeiroMes;
+    for (TDateTime mes = StartOfTheMonth(competInicial); mes <= competFinal && celula <= kCelulaUltimoMes;
+         mes = IncMonth(mes), ++celula)
+        relatorio.RepParam(NomeCelula(celula), NomeMes(mes, nomes) + "/" + FormatDateTime("yy", mes));
+    for (; celula <= kCelulaUltimoMes; ++celula) relatorio.RepParam(NomeCelula(celula), "");
+}
 
 std::string FormatarTempo(double segundos, bool comSegundos) {
     if (segundos <= 0) return "0:00:00";
@@ -52,22 +72,16 @@ void TnColunasMeses::AdicionarTempo(TnTemposMeses& linha, int indiceMes, double 
 void TnColunasMeses::ImprimirDescrInicial(const std::string& legenda) {
     relatorio_.RepParam("R16", "");
     relatorio_.RepParam("R01", legenda);
-    // From the first day of the start month, so that the end month is never stepped over.
-    int celula = kCelulaPrimeiroMes;
-    for (TDateTime mes = StartOfTheMonth(competInicial_); mes <= competFinal_ && celula <= kCelulaUltimoMes;
-         mes = IncMonth(mes), ++celula)
-        relatorio_.RepParam(Celula(celula), Nutil::Capitalize(FormatSettings().ShortMonthNames[MonthOf(mes) - 1]) +
-                                                 "/" + FormatDateTime("yy", mes));
-    for (; celula <= kCelulaUltimoMes; ++celula) relatorio_.RepParam(Celula(celula), "");
-    relatorio_.RepParam(Celula(kCelulaMedia), "Média");
+    PreencherCabecalhoMeses(relatorio_, competInicial_, competFinal_, TnNomesMeses::Localidade);
+    relatorio_.RepParam(NomeCelula(kCelulaMedia), "Média");
     relatorio_.RepPrintSection(9);
     relatorio_.RepPrintSection(10);
-    for (int limpar = 1; limpar <= kCelulaMedia; ++limpar) relatorio_.RepParam(Celula(limpar), "");
+    for (int limpar = 1; limpar <= kCelulaMedia; ++limpar) relatorio_.RepParam(NomeCelula(limpar), "");
 }
 
 void TnColunasMeses::ImprimirLinhaMeses(const TnTemposMeses& valores, bool comSegundos) {
     for (int i = 0; i < numeroMeses_; ++i)
-        relatorio_.RepParam(Celula(kCelulaPrimeiroMes + i), FormatarTempo(valores[static_cast<size_t>(i)], comSegundos));
-    relatorio_.RepParam(Celula(kCelulaMedia), FormatarTempo(valores[static_cast<size_t>(numeroMeses_)], comSegundos));
+        relatorio_.RepParam(NomeCelula(kCelulaPrimeiroMes + i), FormatarTempo(valores[static_cast<size_t>(i)], comSegundos));
+    relatorio_.RepParam(NomeCelula(kCelulaMedia), FormatarTempo(valores[static_cast<size_t>(numeroMeses_)], comSegundos));
     relatorio_.RepPrintSection(9);
 }

@@ -14,6 +14,19 @@
 
 using TnTemposMeses = std::vector<double>;
 
+// Month names of the headings: the fixed table "Jan" to "Dez", or the locale's short month
+// names capitalised. Each report keeps the form it has always shown.
+enum class TnNomesMeses { TabelaFixa, Localidade };
+std::string NomeMes(TDateTime mes, TnNomesMeses nomes);
+
+// The print parameter of a cell: "R" and its number as two digits.
+std::string NomeCelula(int numero);
+
+// Month headings: for each month from competInicial's month while not after competFinal, the
+// next cell from R03 on gets its name + "/" + "yy"; the cells left up to R14 are cleared.
+void PreencherCabecalhoMeses(TkpxBaseDll& relatorio, TDateTime competInicial, TDateTime competFinal,
+                             TnNomesMeses nomes);
+
 // "0:00:00" when the seconds are not positive; otherwise the seconds rounded to whole seconds
 // (halves to even) as "%h:%mm:%ss", or "%h:%mm" without seconds.
 std::string FormatarTempo(double segundos, bool comSegundos);
@@ -24,8 +37,6 @@ void ZerarArray(TnTemposMeses& valores);
 
 class TnColunasMeses {
 public:
-    static constexpr int kMaximoMeses = 12;
-
     // The months from competInicial's month to competFinal's month, both included.
     TnColunasMeses(TkpxBaseDll& relatorio, TDateTime competInicial, TDateTime competFinal);
 

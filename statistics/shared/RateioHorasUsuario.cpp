@@ -4,21 +4,10 @@
 
 #include "platform/util/Nutil.h"
 
-TnFormaRateioHoras LerFormaRateioHoras(const std::string& texto) {
-    const int forma = StrToIntDef(texto, 1);
-    // Only the three rules exist: any other number is read as the first, as an absent one is.
-    if (forma < 1 || forma > 3) return TnFormaRateioHoras::HorasCadaEmpresa;
-    return static_cast<TnFormaRateioHoras>(forma);
-}
-
-TnEmpresasRateio CarregarEmpresasRateio(TnFormaRateioHoras forma) {
+TnEmpresasRateio CarregarEmpresasRateio(TnTipoRateioTempoUso forma) {
     TnEmpresasRateio rateio;
-    if (forma == TnFormaRateioHoras::HorasCadaEmpresa) return rateio;
-    rateio.Empresas = Nutildb::ExecutarSQL(
-        std::string("Select E.CodigoEmpresa from Empresa E ") +
-        (forma == TnFormaRateioHoras::EmpresasMargemLucro ? " JOIN CFGEMPRESAORG C ON C.CODIGOEMPRESA = E.CODIGOEMPRESA "
-                                                          : "") +
-        " order by 1");
+    if (forma == TnTipoRateioTempoUso::ttrHorasCadaEmpresa) return rateio;
+    rateio.Empresas = Nutildb::ExecutarSQL("Select E.CodigoEmpresa from" + EmpresasRateioIgual(forma) + " order by 1");
     rateio.Empresas->SetIndexFieldNames(rateio.Empresas->Fields(0)->FieldName());
     rateio.Empresas->Last();
     rateio.Numero = rateio.Empresas->RecordCount();
@@ -34,7 +23,7 @@ bool LocalizarTempoUsuario(TnClientDataSet& tempo, int usuario, int ano, int mes
     return tempo.FindKey({usuario, ano, mes});
 }
 
-TnRateioHorasUsuario::TnRateioHorasUsuario(TnFormaRateioHoras forma, TnClientDataSet& tempoGlobal,
+TnRateioHorasUsuario::TnRateioHorasUsuario(TnTipoRateioTempoUso forma, TnClientDataSet& tempoGlobal,
                                            TnClientDataSet& tempoNaoGlobal, TnEmpresasRateio& empresas)
     : forma_(forma),
       tempoGlobal_(tempoGlobal),
@@ -48,7 +37,7 @@ double TnRateioHorasUsuario::CalcularTempoRateado(int64_t tempo, int empresa, in
     double segundos = static_cast<double>(tempo);
     if (segundos < 0)
         segundos = 0;
-    else if (forma_ == TnFormaRateioHoras::HorasCadaEmpresa)
+    else if (forma_ == TnTipoRateioTempoUso::ttrHorasCadaEmpresa)
         segundos += ProporcaoHorasGlobais(usuario, ano, mes) * segundos;
     else
         segundos += HorasGlobaisPorEmpresa(empresa, usuario, ano, mes);

@@ -16,22 +16,14 @@
 #include <string>
 
 #include "platform/data/Nutildb.h"
-
-enum class TnFormaRateioHoras {
-    HorasCadaEmpresa = 1,      // in proportion to the user's time on each company that month
-    TotalEmpresas = 2,         // equally over every company of EMPRESA
-    EmpresasMargemLucro = 3,   // equally over the companies with a CFGEMPRESAORG row
-};
-
-// The rule from its parameter text: 1 when the text is empty, no number or no rule.
-TnFormaRateioHoras LerFormaRateioHoras(const std::string& texto);
+#include "statistics/shared/TipoRateioTempoUso.h"
 
 // The companies that share the office time equally, and how many they are; none under rule 1.
 struct TnEmpresasRateio {
     Nutildb::TnSQLDataSet Empresas;
     int Numero = 0;
 };
-TnEmpresasRateio CarregarEmpresasRateio(TnFormaRateioHoras forma);
+TnEmpresasRateio CarregarEmpresasRateio(TnTipoRateioTempoUso forma);
 
 inline constexpr const char* kIndiceTempoPorUsuario = "CODIGOUSUARIO;ANO;MES";
 
@@ -43,7 +35,7 @@ bool LocalizarTempoUsuario(TnClientDataSet& tempo, int usuario, int ano, int mes
 
 class TnRateioHorasUsuario {
 public:
-    TnRateioHorasUsuario(TnFormaRateioHoras forma, TnClientDataSet& tempoGlobal, TnClientDataSet& tempoNaoGlobal,
+    TnRateioHorasUsuario(TnTipoRateioTempoUso forma, TnClientDataSet& tempoGlobal, TnClientDataSet& tempoNaoGlobal,
                          TnEmpresasRateio& empresas);
 
     // The seconds of one company, user and month with the user's share of office time added,
@@ -61,7 +53,7 @@ public:
     double AplicarSaldoUsuario(int usuario, double segundos);
 
 private:
-    TnFormaRateioHoras forma_;
+    TnTipoRateioTempoUso forma_;
     TnClientDataSet& tempoGlobal_;
     TnClientDataSet& tempoNaoGlobal_;
     TnEmpresasRateio& empresas_;

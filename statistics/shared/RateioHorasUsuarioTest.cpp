@@ -60,7 +60,7 @@ TEST(MonthlyUserHoursApportionment, ProportionalRuleGivesEachCompanyTheUsersOffi
     auto global = tempoGlobal({{1, 2025, 1, 900}});
     auto naoGlobal = tempoNaoGlobal({{1, 2025, 1, 5400}});
     TnEmpresasRateio nenhuma;
-    TnRateioHorasUsuario rateio(TnFormaRateioHoras::HorasCadaEmpresa, *global, *naoGlobal, nenhuma);
+    TnRateioHorasUsuario rateio(TnTipoRateioTempoUso::ttrHorasCadaEmpresa, *global, *naoGlobal, nenhuma);
     EXPECT_DOUBLE_EQ(rateio.CalcularTempoRateado(3600, 10, 1, 2025, 1), 4200);
     EXPECT_DOUBLE_EQ(rateio.CalcularTempoRateado(1800, 20, 1, 2025, 1), 2100);
     // No client time of the user that month, or no office time: nothing to add.
@@ -73,7 +73,7 @@ TEST(MonthlyUserHoursApportionment, EqualSharesCarryTheFractionsOfTheUser) {
     auto global = tempoGlobal({{5, 2025, 1, 1000}, {5, 2025, 2, 1000}});
     auto naoGlobal = tempoNaoGlobal({});
     TnEmpresasRateio empresas = empresasRateio({1, 2, 3});
-    TnRateioHorasUsuario rateio(TnFormaRateioHoras::TotalEmpresas, *global, *naoGlobal, empresas);
+    TnRateioHorasUsuario rateio(TnTipoRateioTempoUso::ttrTotalEmpresas, *global, *naoGlobal, empresas);
     for (int empresa : {1, 2, 3}) EXPECT_DOUBLE_EQ(rateio.CalcularTempoRateado(0, empresa, 5, 2025, 1), 333) << empresa;
     EXPECT_NEAR(saldo(*global, 5), 0.9999, 1e-9);
     EXPECT_DOUBLE_EQ(rateio.CalcularTempoRateado(0, 1, 5, 2025, 2), 334);
@@ -88,18 +88,18 @@ TEST(MonthlyUserHoursApportionment, UserWithoutOfficeTimeKeepsTheSecondsAsTheyAr
     auto global = tempoGlobal({{5, 2025, 1, 1000}});
     auto naoGlobal = tempoNaoGlobal({});
     TnEmpresasRateio empresas = empresasRateio({1});
-    TnRateioHorasUsuario rateio(TnFormaRateioHoras::EmpresasMargemLucro, *global, *naoGlobal, empresas);
+    TnRateioHorasUsuario rateio(TnTipoRateioTempoUso::ttrTotalEmpresasMargemLucro, *global, *naoGlobal, empresas);
     EXPECT_DOUBLE_EQ(rateio.AplicarSaldoUsuario(6, 10.75), 10.75);
     EXPECT_DOUBLE_EQ(rateio.CalcularTempoRateado(-30, 1, 6, 2025, 1), 0);
 }
 
 TEST(MonthlyUserHoursApportionment, RuleTextOutsideTheThreeRulesIsTheProportionalRule) {
-    const std::vector<std::pair<std::string, TnFormaRateioHoras>> casos = {
-        {"", TnFormaRateioHoras::HorasCadaEmpresa},     {"1", TnFormaRateioHoras::HorasCadaEmpresa},
-        {"2", TnFormaRateioHoras::TotalEmpresas},       {" 3 ", TnFormaRateioHoras::EmpresasMargemLucro},
-        {"0", TnFormaRateioHoras::HorasCadaEmpresa},    {"4", TnFormaRateioHoras::HorasCadaEmpresa},
-        {"dois", TnFormaRateioHoras::HorasCadaEmpresa}, {"-2", TnFormaRateioHoras::HorasCadaEmpresa}};
-    for (const auto& [texto, forma] : casos) EXPECT_EQ(LerFormaRateioHoras(texto), forma) << "'" << texto << "'";
+    const std::vector<std::pair<std::string, TnTipoRateioTempoUso>> casos = {
+        {"", TnTipoRateioTempoUso::ttrHorasCadaEmpresa},     {"1", TnTipoRateioTempoUso::ttrHorasCadaEmpresa},
+        {"2", TnTipoRateioTempoUso::ttrTotalEmpresas},       {" 3 ", TnTipoRateioTempoUso::ttrTotalEmpresasMargemLucro},
+        {"0", TnTipoRateioTempoUso::ttrHorasCadaEmpresa},    {"4", TnTipoRateioTempoUso::ttrHorasCadaEmpresa},
+        {"dois", TnTipoRateioTempoUso::ttrHorasCadaEmpresa}, {"-2", TnTipoRateioTempoUso::ttrHorasCadaEmpresa}};
+    for (const auto& [texto, forma] : casos) EXPECT_EQ(LerTipoRateioTempoUso(texto), forma) << "'" << texto << "'";
 }
 
 TEST(MonthlyUserHoursColumns, TimeTextRoundsToWholeSecondsAndShowsZeroWithSeconds) {

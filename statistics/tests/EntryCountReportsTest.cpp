@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 
 #include "tests/support/Golden.h"
@@ -140,10 +138,7 @@ protected:
                             const std::function<void(ReportDefinition&)>& ajustar) {
         const std::unique_ptr<TkpxReport> relatorio = relatorioDe(plugin, valores, ajustar);
         PluginLibrary(PluginPath(DefaultPluginDirectory(), plugin)).Imprimir(relatorio->Handle());
-        const std::string caminho = SourcePath(arquivo);
-        const char* atualizar = std::getenv("VLUM_UPDATE_GOLDEN");
-        if (atualizar && std::string(atualizar) == "1") std::ofstream(caminho, std::ios::binary) << RenderTranscript(*relatorio);
-        else EXPECT_EQ(RenderTranscript(*relatorio), ReadFile(caminho)) << "golden file " << arquivo;
+        ExpectMatchesGolden(arquivo, RenderTranscript(*relatorio));
     }
 
     std::string dialogo(const std::string& plugin, const ParameterValues& valores) {

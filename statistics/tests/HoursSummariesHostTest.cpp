@@ -12,6 +12,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 #include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
@@ -135,15 +136,7 @@ TEST(HoursSummariesDialog, ParameterChangesThroughVlumDialog) {
         EXPECT_EQ(saida.status, 0) << saida.err;
         porPlugin[plugin] += "$ vlum dialog " + plugin + " " + argumentos + "\n" + saida.out;
     }
-    for (const auto& [plugin, texto] : porPlugin) {
-        const std::string relativo = "statistics/" + plugin + "/golden/dialogo.txt";
-        const char* atualizar = std::getenv("VLUM_UPDATE_GOLDEN");
-        if (atualizar && std::string(atualizar) == "1") {
-            std::ofstream(SourcePath(relativo), std::ios::binary) << texto;
-            continue;
-        }
-        EXPECT_EQ(texto, ReadFile(SourcePath(relativo))) << "golden file " << relativo;
-    }
+    for (const auto& [plugin, texto] : porPlugin) ExpectMatchesGolden("statistics/" + plugin + "/golden/dialogo.txt", texto);
 
     const std::string quebra1 = Vlum("dialog vLumORResumHoraEmpresaDptoAtividadeUsuario -p pTipo=3 -p pQuebra=1").out;
     EXPECT_TRUE(Contem(quebra1, "pTipo=1 required=não enabled=não\n")) << quebra1;

@@ -8,62 +8,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
-
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
-#include "host/PluginDirectory.h"
-#include "host/ReportRun.h"
 #include "host/TextRenderer.h"
-#include "host/TranscriptRenderer.h"
 
 namespace {
 
 const std::string kEmpresaAtividade = "vLumORResumHoraUsuarioEmpresaAtividade";
 const std::string kDptoAtividade = "vLumORResumHoraUsuarioDptoAtividade";
 
-struct Caso {
-    std::string Nome;
-    ParameterValues Parametros;
-};
-
-PrintedReport Imprimir(const std::string& plugin, const ParameterValues& parametros) {
-    PluginLibrary biblioteca(PluginPath(DefaultPluginDirectory(), plugin));
-    return PrintReport(biblioteca, ReportDefinition::Load(DefinitionPath(plugin)), parametros);
-}
-
-std::string Erro(const std::string& plugin, const ParameterValues& parametros) {
-    try {
-        Imprimir(plugin, parametros);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
-
-void CompararGolden(const std::string& plugin, const std::string& nome, const std::string& texto) {
-    const std::string relativo = "statistics/" + plugin + "/golden/" + nome;
-    const char* atualizar = std::getenv("VLUM_UPDATE_GOLDEN");
-    if (atualizar && std::string(atualizar) == "1") {
-        std::ofstream(SourcePath(relativo), std::ios::binary) << texto;
-        return;
-    }
-    EXPECT_EQ(texto, ReadFile(SourcePath(relativo))) << "golden file " << relativo;
-}
-
-// Every case's transcript after a line naming the case, in one golden file of the plug-in.
-void ExpectGoldenCasos(const std::string& plugin, const std::string& nome, const std::vector<Caso>& casos) {
-    std::string texto;
-    for (const Caso& caso : casos) {
-        texto += nlohmann::ordered_json{{"caso", caso.Nome}}.dump() + "\n";
-        try {
-            texto += RenderTranscript(*Imprimir(plugin, caso.Parametros).Report);
-        } catch (const std::exception& e) {
-            texto += nlohmann::ordered_json{{"erro", e.what()}}.dump() + "\n";
-        }
-    }
-    CompararGolden(plugin, nome, texto);
+// A golden file of the plug-in.
+std::string Golden(const std::string& plugin, const std::string& nome) {
+    return "statistics/" + plugin + "/golden/" + nome;
 }
 
 // The print parameter's value in every printed section of the given number, in order.
@@ -94,7 +50,7 @@ protected:
 
 // The four forms of the date clause, with and without selections, in the company layout.
 TEST_F(HoursSummariesPerUser, CompanyLayoutDateClausesAndSelections) {
-    ExpectGoldenCasos(kEmpresaAtividade, "empresa-periodos.jsonl",
+    ExpectGoldenCasos(kEmpresaAtividade, Golden(kEmpresaAtividade, "empresa-periodos.jsonl"),
                       {{"ambas as datas", kTrimestre},
                        {"só a data final", {{"pDataFim", "31/03/2025"}}},
                        {"só a data inicial", {{"pDataIni", "01/04/2025"}}},
@@ -111,12 +67,12 @@ TEST_F(HoursSummariesPerUser, CompanyLayoutDateClausesAndSelections) {
 
 // Company 0 prints "Geral"; companies ordered by code, by name, by time (ascending) or not at all.
 TEST_F(HoursSummariesPerUser, CompanyOrders) {
-    ExpectGoldenCasos(kEmpresaAtividade, "empresa-ordens.jsonl",
+    ExpectGoldenCasos(kEmpresaAtividade, Golden(kEmpresaAtividade, "empresa-ordens.jsonl"),
                       {{"por código", Com(kTrimestre, {{"pOrdenarEmpresa", "1"}})},
                        {"por razão social", Com(kTrimestre, {{"pOrdenarEmpresa", "2"}})},
                        {"por horas", Com(kTrimestre, {{"pOrdenarEmpresa", "3"}})},
                        {"sem ordem de empresa", Com(kTrimestre, {{"pOrdenarEmpresa", ""}})}});
-    PrintedReport porHoras = Imprimir(kEmpresaAtividade, Com(kTrimestre, {{"pOrdenarEmpresa", "3"}}));
+    PrintedReport porHoras = PrintPlugin(kEmpresaAtividade, Com(kTrimestre, {{"pOrdenarEmpresa", "3"}}));
     // User 2: company 0 (1200 s), 3 (6033 s), 2 (9601 s).
     const std::vector<std::string> empresas = ValoresImpressos(*porHoras.Report, 10, "RD22");
     EXPECT_EQ(std::vector<std::string>(empresas.begin() + 2, empresas.end() - 1),
@@ -127,13 +83,13 @@ TEST_F(HoursSummariesPerUser, CompanyOrders) {
 // user whose first company is the previous user's last company, who still gets its heading.
 TEST_F(HoursSummariesPerUser, ActivityLayout) {
     const ParameterValues atividade = {{"pTotalizar", "1"}};
-    ExpectGoldenCasos(kEmpresaAtividade, "atividade.jsonl",
+    ExpectGoldenCasos(kEmpresaAtividade, Golden(kEmpresaAtividade, "atividade.jsonl"),
                       {{"por código da atividade", Com(Com(kTrimestre, atividade), {{"pOrdenarAtividade", "1"}})},
                        {"por descrição da atividade", Com(Com(kTrimestre, atividade), {{"pOrdenarAtividade", "2"}})},
                        {"nenhuma data, departamento 2", Com(atividade, {{"pCodigoDptoEscrit", "2"}})},
                        {"só a empresa 0: cada usuário tem o cabeçalho da empresa",
                         Com(atividade, {{"pDataIni", "01/01/2025"}, {"pDataFim", "28/02/2025"}, {"pCodigoEmpresa", "0"}})}});
-    PrintedReport geral = Imprimir(
+    PrintedReport geral = PrintPlugin(
         kEmpresaAtividade, Com(atividade, {{"pDataIni", "01/01/2025"}, {"pDataFim", "28/02/2025"}, {"pCodigoEmpresa", "0"}}));
     EXPECT_EQ(ValoresImpressos(*geral.Report, 9, "RD11"),
               (std::vector<std::string>(3, "Empresa: 0000 - Geral")));
@@ -143,9 +99,9 @@ TEST_F(HoursSummariesPerUser, ActivityLayout) {
 // office's time of the month is 0 too).
 TEST_F(HoursSummariesPerUser, PercentageOfAZeroWholeIsZero) {
     const ParameterValues maio = {{"pDataIni", "01/05/2025"}, {"pDataFim", "31/05/2025"}};
-    ExpectGoldenCasos(kEmpresaAtividade, "zero.jsonl",
+    ExpectGoldenCasos(kEmpresaAtividade, Golden(kEmpresaAtividade, "zero.jsonl"),
                       {{"empresa", maio}, {"atividade", Com(maio, {{"pTotalizar", "1"}})}});
-    PrintedReport empresa = Imprimir(kEmpresaAtividade, maio);
+    PrintedReport empresa = PrintPlugin(kEmpresaAtividade, maio);
     EXPECT_EQ(ValoresImpressos(*empresa.Report, 10, "RD26"), std::vector<std::string>{"0,000"});
     EXPECT_EQ(ValoresImpressos(*empresa.Report, 8, "RD01").back(), "Total de Horas do Escritório: 0:00:00");
     EXPECT_EQ(ValoresImpressos(*empresa.Report, 8, "RD01")[1],
@@ -153,26 +109,26 @@ TEST_F(HoursSummariesPerUser, PercentageOfAZeroWholeIsZero) {
 }
 
 TEST_F(HoursSummariesPerUser, FailuresReachTheHost) {
-    EXPECT_EQ(Erro(kEmpresaAtividade, {{"pDataIni", "31/02/2025"}}), "pDataIni (Data inicial): '31/02/2025' não é uma data válida");
-    EXPECT_EQ(Erro(kEmpresaAtividade, {{"pCodigoEmpresa", "1;;3"}}), "Inclusão inválida: '1;;3'");
-    EXPECT_EQ(Erro(kEmpresaAtividade, {{"pCodigoUsuario", "a"}}), "Inclusão inválida: 'a'");
+    EXPECT_EQ(PrintError(kEmpresaAtividade, {{"pDataIni", "31/02/2025"}}), "pDataIni (Data inicial): '31/02/2025' não é uma data válida");
+    EXPECT_EQ(PrintError(kEmpresaAtividade, {{"pCodigoEmpresa", "1;;3"}}), "Inclusão inválida: '1;;3'");
+    EXPECT_EQ(PrintError(kEmpresaAtividade, {{"pCodigoUsuario", "a"}}), "Inclusão inválida: 'a'");
 }
 
 TEST_F(HoursSummariesPerUser, TextRendering) {
-    CompararGolden(kEmpresaAtividade, "trimestre.txt",
-                   RenderText(*Imprimir(kEmpresaAtividade, Com(kTrimestre, {{"pTotalizar", "1"}})).Report));
-    CompararGolden(kDptoAtividade, "trimestre.txt", RenderText(*Imprimir(kDptoAtividade, kTrimestre).Report));
+    ExpectMatchesGolden(Golden(kEmpresaAtividade, "trimestre.txt"),
+                   RenderText(*PrintPlugin(kEmpresaAtividade, Com(kTrimestre, {{"pTotalizar", "1"}})).Report));
+    ExpectMatchesGolden(Golden(kDptoAtividade, "trimestre.txt"), RenderText(*PrintPlugin(kDptoAtividade, kTrimestre).Report));
 }
 
 // The variant walks the main data set: department headings for every user's first department
 // (user 3's equals user 2's last), totals only after a positive sum at the end.
 TEST_F(HoursSummariesPerUser, DepartmentVariant) {
-    ExpectGoldenCasos(kDptoAtividade, "departamentos.jsonl",
+    ExpectGoldenCasos(kDptoAtividade, Golden(kDptoAtividade, "departamentos.jsonl"),
                       {{"trimestre", kTrimestre},
                        {"maio: só 0 segundos", {{"pDataIni", "01/05/2025"}, {"pDataFim", "31/05/2025"}}},
                        {"sem datas", {}},
                        {"período sem tempo", {{"pDataIni", "01/01/2024"}, {"pDataFim", "31/01/2024"}}}});
-    PrintedReport trimestre = Imprimir(kDptoAtividade, kTrimestre);
+    PrintedReport trimestre = PrintPlugin(kDptoAtividade, kTrimestre);
     const std::vector<std::string> departamentos = ValoresImpressos(*trimestre.Report, 9, "RD11");
     ASSERT_FALSE(departamentos.empty());
     EXPECT_EQ(departamentos.back(), "Departamento: 0002 - Fiscal");

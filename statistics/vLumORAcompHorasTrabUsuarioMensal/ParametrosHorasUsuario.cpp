@@ -10,6 +10,6 @@ TnParametrosHorasUsuario CarregarParametros(const TkpxBaseDll& relatorio) {
     p.CodigoEmpresaIncl = params.Param("pCodigoEmpresa").GetAsString();
     p.CodigoUsuarioIncl = params.Param("pCodigoUsuario").GetAsString();
     p.Ordenar = params.Param("pOrdenar").GetAsInteger();
-    p.FormaRateioHoras = LerFormaRateioHoras(params.GetValues("pRateioHoras"));
+    p.FormaRateioHoras = LerTipoRateioTempoUso(params.GetValues("pRateioHoras"));
     return p;
 }

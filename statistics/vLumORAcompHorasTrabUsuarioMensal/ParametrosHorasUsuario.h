@@ -14,7 +14,7 @@ struct TnParametrosHorasUsuario {
     int Ordenar = 0;  // 0 by code, 1 by name
     std::string CodigoEmpresaIncl;
     std::string CodigoUsuarioIncl;
-    TnFormaRateioHoras FormaRateioHoras = TnFormaRateioHoras::HorasCadaEmpresa;
+    TnTipoRateioTempoUso FormaRateioHoras = TnTipoRateioTempoUso::ttrHorasCadaEmpresa;
 };
 
 // Reads pDataIni, pDataFim, pTipo, pQuebra, pCodigoEmpresa, pCodigoUsuario, pOrdenar and

@@ -89,7 +89,7 @@ void TnTempoUsoUsuarioMensal::CarregarCdsTempoUso() {
     const ChavesTempoUso chaves = MontarChaves(parametros_.Quebra, parametros_.Ordenar);
     CriarCdsTempoUso();
     CopiarTempoUso(chaves.Chave1, chaves.Chave2);
-    if (parametros_.FormaRateioHoras != TnFormaRateioHoras::HorasCadaEmpresa)
+    if (parametros_.FormaRateioHoras != TnTipoRateioTempoUso::ttrHorasCadaEmpresa)
         AdicionarZerosRateioIgual(chaves.Chave1, chaves.Chave2);
     else if (parametros_.Quebra == 2)
         AdicionarHorasSomenteGlobais();
@@ -134,11 +134,9 @@ void TnTempoUsoUsuarioMensal::AdicionarZerosRateioIgual(const std::string& chave
     const std::string statement = Formatar(
         "SELECT (" + chave1 + ") CHAVE1 " + ",(" + chave2 + ") CHAVE2 " + ", E.CODIGOEMPRESA " + ", U.CODIGOUSUARIO " +
             ", E.NOMEEMPRESA " + ", U.NOMEUSUARIOCOMPL " + ", Cast(:pAno as int) as ANO " +
-            ", Cast(:pMes as int) as MES " + ", 0.0 as TEMPOUSOMES " + "from EMPRESA E, USUARIO U " + " %s " +
+            ", Cast(:pMes as int) as MES " + ", 0.0 as TEMPOUSOMES " + "from %s, USUARIO U " +
             "ORDER BY CHAVE1 " + ",CHAVE2 " + ",ANO " + ",MES ",
-        parametros_.FormaRateioHoras == TnFormaRateioHoras::EmpresasMargemLucro
-            ? " JOIN CFGEMPRESAORG CFG ON CFG.CODIGOEMPRESA = E.CODIGOEMPRESA "
-            : "");
+        EmpresasRateioIgual(parametros_.FormaRateioHoras));
     TnClientDataSet& global = *curTempoGlobalUsuario_;
     // From the first day of the start month, so that the end month is never stepped over.
     for (TDateTime mes = StartOfTheMonth(parametros_.CompetInicial); mes <= parametros_.CompetFinal;

@@ -5,6 +5,7 @@
 #include "ParametrosHorasUsuario.h"
 #include "TempoUsoUsuarioMensal.h"
 #include "frame/kpxBaseDllReg.h"
+#include "statistics/shared/LimiteMeses.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ public:
         const TnParametrosHorasUsuario parametros = CarregarParametros(*this);
         TnEmpresasRateio empresasRateio = CarregarEmpresasRateio(parametros.FormaRateioHoras);
         TnColunasMeses colunas(*this, parametros.CompetInicial, parametros.CompetFinal);
-        if (colunas.NumeroMeses() > TnColunasMeses::kMaximoMeses) {
-            Report()->MsgMensagem(0, "Limite máximo de meses excedido. (máximo 12 meses)");
+        if (ExcedeLimiteMeses(parametros.CompetInicial, parametros.CompetFinal)) {
+            Report()->MsgMensagem(0, kMensagemLimiteMeses);
             return;
         }
 
@@ -54,7 +55,7 @@ public:
                                     tempo.TempoNaoGlobalUsuario(), empresasRateio);
         TnListagemHorasUsuario listagem(
             *this, colunas, tempo.TempoUso(), rateio, TotalizarHorasEmpresas(colunas, tempo.TempoNaoGlobalUsuario()),
-            parametros.FormaRateioHoras == TnFormaRateioHoras::HorasCadaEmpresa && porEmpresa
+            parametros.FormaRateioHoras == TnTipoRateioTempoUso::ttrHorasCadaEmpresa && porEmpresa
                 ? ListarTempoSomenteGlobal(tempo.TempoGlobalUsuario(), parametros.Ordenar)
                 : std::vector<TnTempoSomenteGlobal>{});
 

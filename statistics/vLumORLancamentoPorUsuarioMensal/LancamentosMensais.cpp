@@ -4,7 +4,7 @@
 
 #include "platform/office/Nutilpersonal.h"
 #include "platform/office/Vlumsfuncoes_u.h"
-#include "platform/util/Nutil.h"
+#include "statistics/shared/ColunasMeses.h"
 #include "statistics/shared/ModuloApontamento.h"
 
 namespace {
@@ -269,7 +269,7 @@ void TnLancamentosMensais::Imprimir() {
                                                                          : "Usuário / Módulo - Subdivisão");
     for (size_t k = 0; k < colunasMes_.size(); ++k)
         relatorio_.RepParam(celulaDoMes(k + 1),
-                            Nutil::Capitalize(FormatDateTime("mmm", ConverterColunaMesEmData(colunasMes_[k]))));
+                            NomeMes(ConverterColunaMesEmData(colunasMes_[k]), TnNomesMeses::Localidade));
     relatorio_.RepParam("R15", "Média");
     relatorio_.RepPrintSection(kMeses);
     relatorio_.RepPrintSection(kSeparador);

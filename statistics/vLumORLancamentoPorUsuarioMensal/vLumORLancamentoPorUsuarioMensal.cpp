@@ -2,7 +2,7 @@
 // period and the average, grouped by company and establishment, by user, or both.
 
 #include "frame/kpxBaseDllReg.h"
-#include "platform/util/Wvbfuncoes_u.h"
+#include "statistics/shared/LimiteMeses.h"
 #include "statistics/shared/ListaEmpresas.h"
 #include "statistics/shared/TextosLancamentos.h"
 #include "statistics/vLumORLancamentoPorUsuarioMensal/LancamentosMensais.h"
@@ -32,8 +32,8 @@ public:
         params.SetValues("pDataIni", FormatDateTime("MM/YYYY", FCompetInicial));
         params.SetValues("pDataFim", FormatDateTime("MM/YYYY", FCompetFinal));
         RepParam("R16", TextoAgrupamento(params.Param("pQuebra").GetAsInteger()));
-        if (Wvbfuncoes_u::MonthsBetween(FCompetInicial, EndOfTheMonth(FCompetFinal)) > 12) {
-            Report()->MsgMensagem(0, "Limite máximo de meses excedido. (máximo 12 meses)");
+        if (ExcedeLimiteMeses(FCompetInicial, FCompetFinal)) {
+            Report()->MsgMensagem(0, kMensagemLimiteMeses);
             return;
         }
 

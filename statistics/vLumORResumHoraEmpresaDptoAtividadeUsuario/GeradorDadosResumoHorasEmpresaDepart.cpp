@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t kCodigoEscritorio = -999;
 constexpr const char* kNomeEscritorio = "Total Escritório";
 
 std::string LiteralData(TDateTime data) { return Nutil::ValorParaSQL(Variant::FromDate(data), TFieldType::ftDate); }
@@ -259,10 +258,7 @@ void TnGeradorDadosResumoHorasEmpresaDepart::RatearHorasEscritorio() {
 }
 
 int TnGeradorDadosResumoHorasEmpresaDepart::ContarEmpresasRatear() const {
-    std::string from = "Empresa e";
-    if (TipoRateioHoras == TnTipoRateioTempoUso::ttrTotalEmpresasMargemLucro)
-        from += " JOIN CFGEMPRESAORG C ON C.CODIGOEMPRESA = E.CODIGOEMPRESA";
-    return Nutil::VarToIntDef(nDMSQLDataSet::PegarValorCampo(from, "count(*)", ""), 0);
+    return Nutil::VarToIntDef(nDMSQLDataSet::PegarValorCampo(EmpresasRateioIgual(TipoRateioHoras), "count(*)", ""), 0);
 }
 
 void TnGeradorDadosResumoHorasEmpresaDepart::ListarEmpresasRateio() {

@@ -9,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
@@ -23,48 +21,13 @@ namespace {
 
 const std::string kPlugin = "vLumORResumHoraEmpresaDptoAtividadeUsuario";
 
-struct Caso {
-    std::string Nome;
-    ParameterValues Parametros;
-};
+using Caso = GoldenCaso;
 
-PrintedReport Imprimir(const ParameterValues& parametros) {
-    PluginLibrary plugin(PluginPath(DefaultPluginDirectory(), kPlugin));
-    return PrintReport(plugin, ReportDefinition::Load(DefinitionPath(kPlugin)), parametros);
-}
+PrintedReport Imprimir(const ParameterValues& parametros) { return PrintPlugin(kPlugin, parametros); }
 
-// The run's transcript, or a line with the message of the exception that stopped it.
-std::string Transcrever(const ParameterValues& parametros) {
-    try {
-        return RenderTranscript(*Imprimir(parametros).Report);
-    } catch (const std::exception& e) {
-        return nlohmann::ordered_json{{"erro", e.what()}}.dump() + "\n";
-    }
-}
+std::string Erro(const ParameterValues& parametros) { return PrintError(kPlugin, parametros); }
 
-std::string Erro(const ParameterValues& parametros) {
-    try {
-        Imprimir(parametros);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
-
-// Every case's transcript after a line naming the case, compared with one golden file of the
-// plug-in; VLUM_UPDATE_GOLDEN=1 rewrites it.
-void ExpectGoldenCasos(const std::string& nome, const std::vector<Caso>& casos) {
-    std::string texto;
-    for (const Caso& caso : casos)
-        texto += nlohmann::ordered_json{{"caso", caso.Nome}}.dump() + "\n" + Transcrever(caso.Parametros);
-    const std::string relativo = "statistics/" + kPlugin + "/golden/" + nome;
-    const char* atualizar = std::getenv("VLUM_UPDATE_GOLDEN");
-    if (atualizar && std::string(atualizar) == "1") {
-        std::ofstream(SourcePath(relativo), std::ios::binary) << texto;
-        return;
-    }
-    EXPECT_EQ(texto, ReadFile(SourcePath(relativo))) << "golden file " << relativo;
-}
+std::string Golden(const std::string& nome) { return "statistics/" + kPlugin + "/golden/" + nome; }
 
 ParameterValues Parametros(const std::string& inicio, const std::string& fim, int quebra, int tipo, int rateio,
                            const std::string& empresas = "") {
@@ -115,13 +78,13 @@ TEST_F(HoursSummariesMonthly, EveryBreakAndTypeUnderEachRule) {
         std::vector<Caso> casos;
         for (int quebra = 1; quebra <= 4; ++quebra)
             for (int tipo = 1; tipo <= 3; ++tipo) casos.push_back(Trimestre(quebra, tipo, rateio));
-        ExpectGoldenCasos("rateio" + IntToStr(rateio) + ".jsonl", casos);
+        ExpectGoldenCasos(kPlugin, Golden("rateio" + IntToStr(rateio) + ".jsonl"), casos);
     }
 }
 
 // Twelve months pass and fill R03 to R14; thirteen are refused, as is a start after the end.
 TEST_F(HoursSummariesMonthly, PeriodChecks) {
-    ExpectGoldenCasos("periodo.jsonl",
+    ExpectGoldenCasos(kPlugin, Golden("periodo.jsonl"),
                       {{"doze meses", Parametros("01/01/2025", "31/12/2025", 1, 1, 1)},
                        {"treze meses", Parametros("01/01/2025", "01/01/2026", 1, 1, 1)},
                        {"início depois do fim", Parametros("01/04/2025", "31/03/2025", 1, 1, 1)},
@@ -142,14 +105,14 @@ TEST_F(HoursSummariesMonthly, PeriodChecks) {
 // A selection of digits only names one company: analytic whatever pTipo says, and under
 // pQuebra 1 without the "Total" line. A list or an interval keeps pTipo.
 TEST_F(HoursSummariesMonthly, SingleCompanyForcesTheAnalyticType) {
-    ExpectGoldenCasos("selecao.jsonl", {Trimestre(1, 3, 1, "2"), Trimestre(2, 2, 2, "2"), Trimestre(1, 3, 1, "1;2"),
+    ExpectGoldenCasos(kPlugin, Golden("selecao.jsonl"), {Trimestre(1, 3, 1, "2"), Trimestre(2, 2, 2, "2"), Trimestre(1, 3, 1, "1;2"),
                                         Trimestre(3, 2, 2, "2-3"), Trimestre(1, 1, 3, "4")});
 }
 
 // Under rule 3 every company of the table without a margin gets a kind-4 notice after the
 // printing, also when nothing printed; the other rules send none.
 TEST_F(HoursSummariesMonthly, MarginNotices) {
-    ExpectGoldenCasos("margem.jsonl", {Trimestre(1, 1, 3), Trimestre(1, 1, 3, "9"), Trimestre(1, 1, 2)});
+    ExpectGoldenCasos(kPlugin, Golden("margem.jsonl"), {Trimestre(1, 1, 3), Trimestre(1, 1, 3, "9"), Trimestre(1, 1, 2)});
 
     const std::vector<TkpxMessage> esperadas = {{4, "Empresa: 0002 - Beta Serviços S.A. - Sem margem de lucro configurada"},
                                                 {4, "Empresa: 0004 - Delta Transportes Ltda - Sem margem de lucro configurada"}};
@@ -167,7 +130,7 @@ TEST_F(HoursSummariesMonthly, MarginNotices) {
 // from the 15th of January to the 10th of March heads all three columns that the data fills.
 TEST_F(HoursSummariesMonthly, MonthHeadingsStepFromTheFirstDayOfTheStartMonth) {
     const ParameterValues p = Parametros("15/01/2025", "10/03/2025", 1, 1, 1);
-    ExpectGoldenCasos("meio-do-mes.jsonl", {{NomeCaso(p), p}});
+    ExpectGoldenCasos(kPlugin, Golden("meio-do-mes.jsonl"), {{NomeCaso(p), p}});
     PrintedReport impresso = Imprimir(p);
     const TkpxPairs cabecalho = ParametrosDaSecao(*impresso.Report, 9, "R15", "Total");
     EXPECT_EQ(Valor(cabecalho, "R03"), "Jan/25");
@@ -182,7 +145,7 @@ TEST_F(HoursSummariesMonthly, MonthHeadingsStepFromTheFirstDayOfTheStartMonth) {
 // company a share of 0 instead of a division by zero.
 TEST_F(HoursSummariesMonthly, MonthWithOnlyOfficeTimeGivesNoShareUnderRuleOne) {
     const ParameterValues p = Parametros("01/01/2025", "30/04/2025", 1, 3, 1);
-    ExpectGoldenCasos("somente-escritorio.jsonl", {{NomeCaso(p), p}});
+    ExpectGoldenCasos(kPlugin, Golden("somente-escritorio.jsonl"), {{NomeCaso(p), p}});
     PrintedReport impresso = Imprimir(p);
     for (const std::string codigo : {"0001", "0002", "0003"})
         EXPECT_EQ(Valor(ParametrosDaSecao(*impresso.Report, 9, "R01", codigo), "R06"), "0:00:00") << codigo;
@@ -192,16 +155,9 @@ TEST_F(HoursSummariesMonthly, MonthWithOnlyOfficeTimeGivesNoShareUnderRuleOne) {
 TEST_F(HoursSummariesMonthly, CompanyOrderByName) {
     ParameterValues p = Parametros("01/01/2025", "31/03/2025", 4, 1, 2);
     p.emplace_back("pOrdenar", "1");
-    ExpectGoldenCasos("ordem-nome.jsonl", {{NomeCaso(p), p}});
+    ExpectGoldenCasos(kPlugin, Golden("ordem-nome.jsonl"), {{NomeCaso(p), p}});
 }
 
 TEST_F(HoursSummariesMonthly, TextRendering) {
-    const std::string relativo = "statistics/" + kPlugin + "/golden/trimestre.txt";
-    const std::string texto = RenderText(*Imprimir(Parametros("01/01/2025", "31/03/2025", 3, 3, 3)).Report);
-    const char* atualizar = std::getenv("VLUM_UPDATE_GOLDEN");
-    if (atualizar && std::string(atualizar) == "1") {
-        std::ofstream(SourcePath(relativo), std::ios::binary) << texto;
-        return;
-    }
-    EXPECT_EQ(texto, ReadFile(SourcePath(relativo))) << "golden file " << relativo;
+    ExpectMatchesGolden(Golden("trimestre.txt"), RenderText(*Imprimir(Parametros("01/01/2025", "31/03/2025", 3, 3, 3)).Report));
 }

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "platform/memtable/TnClientDataSet.h"
+#include "statistics/shared/TipoRateioTempoUso.h"
 
-enum class TnTipoRateioTempoUso { ttrHorasCadaEmpresa, ttrTotalEmpresas, ttrTotalEmpresasMargemLucro };
 enum class TnOrdenarTempoUso { tusCodigoEmpresa, tusRazaoSocialEmpresa };
 enum class TnQuebraTempoUso { tqtEmpresa, tqtEmpresaDepart, tqtEmpresaDepartUsuario, tqtEmpresaDepartAtiv };
 
 using TnDoubleArray = std::vector<double>;
+
+// The code of the office block's one company node, "Total Escritório".
+inline constexpr int32_t kCodigoEscritorio = -999;
 
 template <class T>
 using TnListaDona = std::vector<std::unique_ptr<T>>;

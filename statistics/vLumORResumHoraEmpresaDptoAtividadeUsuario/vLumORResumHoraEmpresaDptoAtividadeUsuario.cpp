@@ -4,27 +4,21 @@
 // office's own time apportioned over the companies and an office block
 // "Total Escritório".
 
-#include <array>
-
 #include "frame/kpxBaseDllReg.h"
 #include "platform/data/Nutildb.h"
 #include "platform/util/Nutil.h"
-#include "platform/util/Wvbfuncoes_u.h"
+#include "statistics/shared/ColunasMeses.h"
+#include "statistics/shared/LimiteMeses.h"
 #include "statistics/vLumORResumHoraEmpresaDptoAtividadeUsuario/GeradorDadosResumoHorasEmpresaDepart.h"
 
 enum class TnTipoRelatorio { ttqAnalitico, ttqSintetico, ttqTotal };
 
 namespace {
 
-constexpr std::array<const char*, 12> kMeses{"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
-                                             "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 constexpr int kColunaPrimeiroMes = 3;
 constexpr int kColunaUltimoMes = 14;
 constexpr int kColunaTotal = 15;
 constexpr int kColunaMedia = 16;
-constexpr int32_t kCodigoEscritorio = -999;
-
-std::string NomeCelula(int numero) { return "R" + FormatFloat("00", numero); }
 
 std::string Codigo(int32_t codigo) { return FormatFloat("0000", codigo); }
 
@@ -51,7 +45,6 @@ private:
     void AvisarEmpresasSemMargemLucro();
     bool EhEmpresaUnica() const;
     void Celula(int numero, const std::string& texto) { RepParam(NomeCelula(numero), texto); }
-    static std::string NomeMesAno(TDateTime data);
 
     // The generator's two results (office block and companies), owned for the run.
     std::unique_ptr<TnDadosResumoHorasEmpresaDepart> FTempoUsoTotalizacaoEscritorio;
@@ -88,12 +81,7 @@ void TvLumORResumHoraEmpresaDptoAtividadeUsuario::LerParametros() {
     FParDataIni = params.Param("pDataIni").GetAsDate();
     FParDataFim = params.Param("pDataFim").GetAsDate();
     FParCodigoEmpresaIncl = Trim(params.Param("pCodigoEmpresa").GetAsString());
-    switch (StrToIntDef(params.GetValues("pRateioHoras"), 1)) {
-        case 1: FParRateioHoras = TnTipoRateioTempoUso::ttrHorasCadaEmpresa; break;
-        case 2: FParRateioHoras = TnTipoRateioTempoUso::ttrTotalEmpresas; break;
-        case 3: FParRateioHoras = TnTipoRateioTempoUso::ttrTotalEmpresasMargemLucro; break;
-        default: break;
-    }
+    FParRateioHoras = LerTipoRateioTempoUso(params.GetValues("pRateioHoras"));
     switch (params.Param("pOrdenar").GetAsInteger()) {
         case 0: FParOrdenar = TnOrdenarTempoUso::tusCodigoEmpresa; break;
         case 1: FParOrdenar = TnOrdenarTempoUso::tusRazaoSocialEmpresa; break;
@@ -117,8 +105,7 @@ void TvLumORResumHoraEmpresaDptoAtividadeUsuario::LerParametros() {
 void TvLumORResumHoraEmpresaDptoAtividadeUsuario::ValidarPeriodo() const {
     if (FParDataIni > FParDataFim)
         throw Exception("A competência inicial deve ser anterior ou igual à competência final");
-    if (Wvbfuncoes_u::GerarQtdePeriodo(FParDataIni, FParDataFim, 3) >= 13)
-        throw Exception("Limite máximo de meses excedido. (máximo 12 meses)");
+    if (ExcedeLimiteMeses(FParDataIni, FParDataFim)) throw Exception(kMensagemLimiteMeses);
 }
 
 void TvLumORResumHoraEmpresaDptoAtividadeUsuario::GerarDados() {
@@ -169,18 +156,10 @@ void TvLumORResumHoraEmpresaDptoAtividadeUsuario::ImprimirCabecalhoColunas() {
         case TnQuebraTempoUso::tqtEmpresaDepartUsuario: Celula(2, "Empresa / Departamento / Usuário"); break;
         case TnQuebraTempoUso::tqtEmpresaDepartAtiv: Celula(2, "Empresa / Departamento / Atividade"); break;
     }
-    int coluna = kColunaPrimeiroMes;
-    for (TDateTime x = StartOfTheMonth(FParDataIni); x <= FParDataFim && coluna <= kColunaUltimoMes;
-         x = IncMonth(x, 1))
-        Celula(coluna++, NomeMesAno(x));
-    while (coluna <= kColunaUltimoMes) Celula(coluna++, "");
+    PreencherCabecalhoMeses(*this, FParDataIni, FParDataFim, TnNomesMeses::TabelaFixa);
     Celula(kColunaTotal, "Total");
     Celula(kColunaMedia, "Média");
     RepPrintSection(9);
-}
-
-std::string TvLumORResumHoraEmpresaDptoAtividadeUsuario::NomeMesAno(TDateTime data) {
-    return std::string(kMeses[static_cast<size_t>(MonthOf(data) - 1)]) + "/" + FormatDateTime("yy", data);
 }
 
 void TvLumORResumHoraEmpresaDptoAtividadeUsuario::LimparColunas() {

@@ -4,42 +4,52 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "TestDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/TextRenderer.h"
 #include "host/TranscriptRenderer.h"
 
-namespace {
-
-PrintedReport print(const std::string& pluginName, const ParameterValues& parameters) {
+PrintedReport PrintPlugin(const std::string& pluginName, const ParameterValues& parameters) {
     PluginLibrary plugin(PluginPath(DefaultPluginDirectory(), pluginName));
     return PrintReport(plugin, ReportDefinition::Load(DefinitionPath(pluginName)), parameters);
 }
 
-void compare(const GoldenCase& golden, const std::string& actual) {
-    const std::string path = SourcePath(golden.Golden);
+void ExpectMatchesGolden(const std::string& golden, const std::string& actual) {
+    const std::string path = SourcePath(golden);
     const char* update = std::getenv("VLUM_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         std::ofstream(path, std::ios::binary) << actual;
         return;
     }
-    EXPECT_EQ(actual, ReadFile(path)) << "golden file " << golden.Golden;
+    EXPECT_EQ(actual, ReadFile(path)) << "golden file " << golden;
 }
 
-}  // namespace
-
 void ExpectGoldenTranscript(const GoldenCase& golden) {
-    compare(golden, RenderTranscript(*print(golden.Plugin, golden.Parameters).Report));
+    ExpectMatchesGolden(golden.Golden, RenderTranscript(*PrintPlugin(golden.Plugin, golden.Parameters).Report));
 }
 
 void ExpectGoldenText(const GoldenCase& golden) {
-    compare(golden, RenderText(*print(golden.Plugin, golden.Parameters).Report));
+    ExpectMatchesGolden(golden.Golden, RenderText(*PrintPlugin(golden.Plugin, golden.Parameters).Report));
+}
+
+void ExpectGoldenCasos(const std::string& plugin, const std::string& golden, const std::vector<GoldenCaso>& casos) {
+    std::string texto;
+    for (const GoldenCaso& caso : casos) {
+        texto += nlohmann::ordered_json{{"caso", caso.Nome}}.dump() + "\n";
+        try {
+            texto += RenderTranscript(*PrintPlugin(plugin, caso.Parametros).Report);
+        } catch (const std::exception& e) {
+            texto += nlohmann::ordered_json{{"erro", e.what()}}.dump() + "\n";
+        }
+    }
+    ExpectMatchesGolden(golden, texto);
 }
 
 std::string PrintError(const std::string& plugin, const ParameterValues& parameters) {
     try {
-        print(plugin, parameters);
+        PrintPlugin(plugin, parameters);
     } catch (const std::exception& e) {
         return e.what();
     }

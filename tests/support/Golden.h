@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/ReportRun.h"
 
@@ -14,6 +15,23 @@ struct GoldenCase {
 
 void ExpectGoldenTranscript(const GoldenCase& golden);
 void ExpectGoldenText(const GoldenCase& golden);
+
+// Compares any text with the golden file `golden` (relative to the source tree), or rewrites
+// the file under VLUM_UPDATE_GOLDEN=1.
+void ExpectMatchesGolden(const std::string& golden, const std::string& actual);
+
+// One run of a golden file that holds several.
+struct GoldenCaso {
+    std::string Nome;
+    ParameterValues Parametros;
+};
+
+// Every case's transcript (or a line {"erro": message} when the run raised) after a line
+// {"caso": name}, compared with the one golden file `golden`.
+void ExpectGoldenCasos(const std::string& plugin, const std::string& golden, const std::vector<GoldenCaso>& casos);
+
+// Prints the plug-in with its own definition.
+PrintedReport PrintPlugin(const std::string& plugin, const ParameterValues& parameters);
 
 // The report's exception message, or empty when it printed.
 std::string PrintError(const std::string& plugin, const ParameterValues& parameters);

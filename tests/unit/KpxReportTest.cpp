@@ -139,3 +139,51 @@ TEST(KpxReport, ChartContentIsRecordedWithItsSection) {
     EXPECT_EQ(printed.Charts[0].Series[0], (TkpxPairs{{"Fiscal", "2,5"}}));
     EXPECT_THROW(chart.Series(1), Exception);
 }
+
+TEST(KpxReport, GroupBandPrintsWhenItsKeyChangesAndAtTheTopOfEveryPage) {
+    // Pages of 4 lines: header, band and detail lines of one line each. Keys 1 1 null null 2 2 2.
+    auto report = smallReport();
+    TkpxSection& band = report->Layout().AddSection(7, 1);
+    band.GroupKey = "Grupo";
+    report->Layout().AddLabel(7, "grupo");
+    TnClientDataSet data;
+    data.FieldDefs().Add("Codigo", TFieldType::ftInteger);
+    data.FieldDefs().Add("Grupo", TFieldType::ftInteger);
+    data.CreateDataSet();
+    for (const Variant& grupo : {Variant(1), Variant(1), Variant(), Variant(), Variant(2), Variant(2), Variant(2)})
+        data.AppendRecord({1, grupo});
+    report->SetDataSet(&data);
+    std::vector<std::string> bandTexts;
+    for (data.First(); !data.Eof(); data.Next()) {
+        report->RepObjCaption("grupo", "Grupo " + data.FieldByName("Grupo")->AsString());
+        report->RepPrintSection(8);
+    }
+    report->RepPrintSection(9);  // not the band's detail: no band before it, on a new page either
+    EXPECT_EQ(sectionsAndPages(*report), (Printed{{1, 1}, {7, 1}, {8, 1}, {8, 1},
+                                                  {1, 2}, {7, 2}, {8, 2}, {8, 2},
+                                                  {1, 3}, {7, 3}, {8, 3}, {8, 3},
+                                                  {1, 4}, {7, 4}, {8, 4},
+                                                  {1, 5}, {9, 5}}));
+    for (const TkpxEvent& event : report->Events()) {
+        const auto* printed = std::get_if<TkpxSectionPrinted>(&event);
+        if (printed && printed->Section == 7) bandTexts.push_back(printed->Captions.at(0).second);
+    }
+    // The band and its line stay together: the band due before the fifth line opens page 3.
+    EXPECT_EQ(bandTexts, (std::vector<std::string>{"Grupo 1", "Grupo ", "Grupo 2", "Grupo 2"}));
+}
+
+TEST(KpxReport, GroupBandWithoutItsKeyColumnIsRefused) {
+    auto report = smallReport();
+    report->Layout().AddSection(7, 1).GroupKey = "Falta";
+    TnClientDataSet data;
+    data.FieldDefs().Add("Codigo", TFieldType::ftInteger);
+    data.CreateDataSet();
+    data.AppendRecord({1});
+    report->SetDataSet(&data);
+    try {
+        report->RepPrintSection(8);
+        FAIL() << "printed";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Coluna 'Falta' da faixa de grupo 7 não existe no conjunto de dados principal.");
+    }
+}
