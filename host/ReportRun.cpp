@@ -56,7 +56,8 @@ bool PrintedNothing(const TkpxReport& report) {
 }
 
 PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& definition,
-                          const ParameterValues& values, std::function<void(int, int)> progressObserver) {
+                          const ParameterValues& values, std::function<void(int, int)> progressObserver,
+                          TkpxPrintSink* sink) {
     PrintedReport printed;
     printed.Report = definition.BuildReport();
     FillParameters(*printed.Report, values);
@@ -66,6 +67,7 @@ PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& d
         printed.Report->SetDataSet(printed.MainData.get());
     }
     printed.Report->ProgressObserver = std::move(progressObserver);
+    printed.Report->SetPrintSink(sink);
     plugin.Imprimir(printed.Report->Handle());
     return printed;
 }

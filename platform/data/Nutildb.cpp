@@ -12,13 +12,12 @@ void TnDestruirSQL::operator()(TnClientDataSet* dataSet) const { delete dataSet;
 TnSQLDataSet ExecutarSQL(const std::string& statement, const std::vector<Variant>& values, bool /*readOnly*/,
                          bool /*unidirectional*/, int maxRows, const std::string& indexFieldNames,
                          TObject* /*owner*/, bool /*open*/) {
-    sqlite3* db = TnConexao::Atual().Handle();
+    TnConexao& connection = TnConexao::Atual();
+    sqlite3* db = connection.Handle();
     const SqliteStatement prepared = PrepareStatement(db, SqlDialect::ParaSQLite(statement));
     BindValues(db, prepared.get(), values);
-    TnSQLDataSet result = ReadQueryResult(db, prepared.get(), maxRows);
-    if (!indexFieldNames.empty()) result->SetIndexFieldNames(indexFieldNames);
-    result->First();
-    return result;
+    connection.Trace(prepared.get());
+    return ReadQueryResult(db, prepared.get(), maxRows, indexFieldNames);
 }
 
 void DestruirSQL(TnSQLDataSet& dataSet) { dataSet.reset(); }
