@@ -49,11 +49,7 @@ Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const 
     return Nutildb::ExecutarSQL(definition.Query, values);
 }
 
-bool PrintedNothing(const TkpxReport& report) {
-    for (const TkpxEvent& event : report.Events())
-        if (std::holds_alternative<TkpxSectionPrinted>(event)) return false;
-    return report.Messages().empty();
-}
+bool PrintedNothing(const TkpxReport& report) { return report.SectionsPrinted() == 0 && report.Messages().empty(); }
 
 PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& definition,
                           const ParameterValues& values, std::function<void(int, int)> progressObserver,
