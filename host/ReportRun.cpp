@@ -47,14 +47,11 @@ Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const 
     });
 }
 
-bool PrintedNothing(const TkpxReport& report) {
-    for (const TkpxEvent& event : report.Events())
-        if (std::holds_alternative<TkpxSectionPrinted>(event)) return false;
-    return report.Messages().empty();
-}
+bool PrintedNothing(const TkpxReport& report) { return report.SectionsPrinted() == 0 && report.Messages().empty(); }
 
 PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& definition,
-                          const ParameterValues& values, std::function<void(int, int)> progressObserver) {
+                          const ParameterValues& values, std::function<void(int, int)> progressObserver,
+                          TkpxPrintSink* sink) {
     PrintedReport printed;
     printed.Report = definition.BuildReport();
     FillParameters(*printed.Report, values);
@@ -64,6 +61,7 @@ PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& d
         printed.Report->SetDataSet(printed.MainData.get());
     }
     printed.Report->ProgressObserver = std::move(progressObserver);
+    printed.Report->SetPrintSink(sink);
     plugin.Imprimir(printed.Report->Handle());
     return printed;
 }

@@ -34,7 +34,8 @@ struct PrintedReport {
 };
 
 // Runs the print on the open database once every parameter value is accepted
-// (CheckParameters); the report's exceptions pass through unchanged.
+// (CheckParameters); the report's exceptions pass through unchanged. The printed sections go
+// to sink as they print, or, without one, to the report's recorder.
 PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& definition,
                           const ParameterValues& values,
-                          std::function<void(int, int)> progressObserver = nullptr);
+                          std::function<void(int, int)> progressObserver = nullptr, TkpxPrintSink* sink = nullptr);

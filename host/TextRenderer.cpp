@@ -1,38 +1,62 @@
 #include "host/TextRenderer.h"
 
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
 #include "platform/util/SysUtils.h"
 
 namespace {
 
-// Writes text into a line at the object's column, cut or padded to its width in characters;
-// position and width are in layout units, unit of them to a column.
-void place(std::vector<std::string>& line, const TkpxObject& object, int unit, const std::string& text) {
-    const size_t width = static_cast<size_t>(std::max(object.Width, 0) / unit);
-    std::string cut = Utf8Left(text, width);
-    size_t length = Utf8Length(cut);
-    size_t start = static_cast<size_t>(std::max(object.Left, 0) / unit);
-    if (object.Alignment == TkpxAlignment::Right) start += width - length;
-    if (line.size() < start + length) line.resize(start + length, " ");
-    size_t column = start;
-    for (size_t i = 0; i < cut.size(); ++column) {
-        size_t width = 1;
-        unsigned char lead = static_cast<unsigned char>(cut[i]);
-        if (lead >= 0xF0) width = 4;
-        else if (lead >= 0xE0) width = 3;
-        else if (lead >= 0xC0) width = 2;
-        line[column] = cut.substr(i, width);
-        i += width;
+// A line of text held one character per column, so that objects land on columns whatever
+// their bytes.
+using Line = std::u32string;
+
+std::u32string decode(const std::string& text) {
+    std::u32string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        result.push_back(code);
+        i += length;
+    }
+    return result;
+}
+
+void encode(const Line& line, std::string& out) {
+    for (char32_t code : line) {
+        if (code < 0x80) {
+            out.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
     }
 }
 
-std::string joined(const std::vector<std::string>& cells) {
-    std::string text;
-    for (const std::string& cell : cells) text += cell;
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+// Writes text into a line at the object's column, cut or padded to its width in characters;
+// position and width are in layout units, unit of them to a column.
+void place(Line& line, const TkpxObject& object, int unit, const std::string& text) {
+    const size_t width = static_cast<size_t>(std::max(object.Width, 0) / unit);
+    Line cut = decode(text);
+    if (cut.size() > width) cut.resize(width);
+    size_t start = static_cast<size_t>(std::max(object.Left, 0) / unit);
+    if (object.Alignment == TkpxAlignment::Right) start += width - cut.size();
+    if (line.size() < start + cut.size()) line.resize(start + cut.size(), U' ');
+    std::copy(cut.begin(), cut.end(), line.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 std::string messageKind(int kind) {
@@ -45,29 +69,37 @@ std::string messageKind(int kind) {
 
 }  // namespace
 
-std::string RenderText(const TkpxReport& report) {
-    std::string out;
+void TextWriter::SectionPrinted(const TkpxReport& report, const TkpxSectionPrinted& printed) {
+    if (printed.Page != page_) {
+        if (page_ != 0) out_ << std::string(80, '-') << "\n";
+        page_ = printed.Page;
+    }
     const TkpxLayout& layout = report.Layout();
-    int page = 0;
-    for (const TkpxEvent& event : report.Events()) {
-        const auto* printed = std::get_if<TkpxSectionPrinted>(&event);
-        if (!printed) continue;
-        if (printed->Page != page) {
-            if (page != 0) out += std::string(80, '-') + "\n";
-            page = printed->Page;
-        }
-        const TkpxSection* section = layout.FindSection(printed->Section);
-        std::vector<std::vector<std::string>> lines(static_cast<size_t>(std::max(section->Height, 1)));
-        for (const auto& [name, text] : printed->Captions) {
-            const TkpxObject* object = layout.FindObject(name);
-            size_t top = static_cast<size_t>(std::clamp(object->Top, 0, static_cast<int>(lines.size()) - 1));
-            place(lines[top], *object, layout.HorizontalUnit(), text);
-        }
-        for (const auto& line : lines) out += joined(line) + "\n";
+    const TkpxSection* section = layout.FindSection(printed.Section);
+    std::vector<Line> lines(static_cast<size_t>(std::max(section->Height, 1)));
+    for (const auto& [name, text] : printed.Captions) {
+        const TkpxObject* object = layout.FindObject(name);
+        const size_t top = static_cast<size_t>(std::clamp(object->Top, 0, static_cast<int>(lines.size()) - 1));
+        place(lines[top], *object, layout.HorizontalUnit(), text);
     }
-    if (!report.Messages().empty()) {
-        out += "\n" + (report.MessageColumns().empty() ? std::string("Mensagem") : report.MessageColumns().front()) + "\n";
-        for (const TkpxMessage& message : report.Messages()) out += messageKind(message.Kind) + ": " + message.Text + "\n";
+    std::string text;
+    for (Line& line : lines) {
+        while (!line.empty() && line.back() == U' ') line.pop_back();
+        encode(line, text);
+        text.push_back('\n');
     }
-    return out;
+    out_ << text;
+}
+
+void TextWriter::Finish(const TkpxReport& report) {
+    if (report.Messages().empty()) return;
+    out_ << "\n" << (report.MessageColumns().empty() ? std::string("Mensagem") : report.MessageColumns().front()) << "\n";
+    for (const TkpxMessage& message : report.Messages()) out_ << messageKind(message.Kind) << ": " << message.Text << "\n";
+}
+
+std::string RenderText(const TkpxReport& report) {
+    std::ostringstream out;
+    TextWriter writer(out);
+    Replay(report, writer);
+    return out.str();
 }

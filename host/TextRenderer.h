@@ -2,8 +2,20 @@
 
 #include <string>
 
-#include "platform/report/Kpxclass.h"
+#include "host/ReportWriter.h"
 
 // The printed pages as plain text: each section laid out as its objects say (line within the
 // section, column, width, alignment), pages separated by a rule, the messages after the report.
+class TextWriter : public ReportWriter {
+public:
+    using ReportWriter::ReportWriter;
+    bool WantsDetail() const override { return false; }
+    void SectionPrinted(const TkpxReport& report, const TkpxSectionPrinted& printed) override;
+    void ProgressStep(const TkpxProgress&) override {}
+    void Finish(const TkpxReport& report) override;
+
+private:
+    int page_ = 0;
+};
+
 std::string RenderText(const TkpxReport& report);

@@ -1,5 +1,7 @@
 #include "host/TranscriptRenderer.h"
 
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -31,19 +33,24 @@ ordered_json sectionLine(const TkpxSectionPrinted& printed) {
     return line;
 }
 
-struct LineOf {
-    ordered_json operator()(const TkpxSectionPrinted& printed) const { return sectionLine(printed); }
-    ordered_json operator()(const TkpxProgress& progress) const {
-        return ordered_json{{"progress", {progress.Done, progress.Total}}};
-    }
-};
-
 }  // namespace
 
-std::string RenderTranscript(const TkpxReport& report) {
-    std::string out;
-    for (const TkpxEvent& event : report.Events()) out += std::visit(LineOf{}, event).dump() + "\n";
+void TranscriptWriter::SectionPrinted(const TkpxReport&, const TkpxSectionPrinted& printed) {
+    out_ << sectionLine(printed).dump() << "\n";
+}
+
+void TranscriptWriter::ProgressStep(const TkpxProgress& progress) {
+    out_ << ordered_json{{"progress", {progress.Done, progress.Total}}}.dump() << "\n";
+}
+
+void TranscriptWriter::Finish(const TkpxReport& report) {
     for (const TkpxMessage& message : report.Messages())
-        out += ordered_json{{"message", {{"kind", message.Kind}, {"text", message.Text}}}}.dump() + "\n";
-    return out;
+        out_ << ordered_json{{"message", {{"kind", message.Kind}, {"text", message.Text}}}}.dump() << "\n";
+}
+
+std::string RenderTranscript(const TkpxReport& report) {
+    std::ostringstream out;
+    TranscriptWriter writer(out);
+    Replay(report, writer);
+    return out.str();
 }

@@ -2,10 +2,19 @@
 
 #include <string>
 
-#include "platform/report/Kpxclass.h"
+#include "host/ReportWriter.h"
 
-// JSON lines, one object per recorded event, then the messages:
+// JSON lines, one object per printed section or progress step, then the messages:
 //   {"section":8,"page":1,"params":{...},"captions":{...},"row":{...}}
 //   {"progress":[1,3]}
 //   {"message":{"kind":1,"text":"..."}}
+class TranscriptWriter : public ReportWriter {
+public:
+    using ReportWriter::ReportWriter;
+    bool WantsDetail() const override { return true; }
+    void SectionPrinted(const TkpxReport& report, const TkpxSectionPrinted& printed) override;
+    void ProgressStep(const TkpxProgress& progress) override;
+    void Finish(const TkpxReport& report) override;
+};
+
 std::string RenderTranscript(const TkpxReport& report);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
 
 #include "db/DemoDatabase.h"
 #include "host/CommandLine.h"
@@ -58,11 +59,17 @@ void printReport(const CommandLine& line) {
     ReportDefinition definition = definitionFor(line);
     OutputFile output(line.Output, line.Database);
     Nutildb::TnConexao connection(line.Database);
-    ProgressBar bar(isatty(STDERR_FILENO) != 0);
-    PrintedReport printed = PrintReport(plugin, definition, line.Parameters, bar.Observer());
+    // A report written to the terminal shows its own progress; the bar would cut into it.
+    const bool reportOnTerminal = output.IsStandardOutput() && isatty(STDOUT_FILENO) != 0;
+    ProgressBar bar(isatty(STDERR_FILENO) != 0 && !reportOnTerminal);
+    std::unique_ptr<ReportWriter> writer;
+    if (line.Format == "transcript") writer = std::make_unique<TranscriptWriter>(output.Stream());
+    else writer = std::make_unique<TextWriter>(output.Stream());
+    PrintedReport printed = PrintReport(plugin, definition, line.Parameters, bar.Observer(), writer.get());
     bar.Finish();
+    writer->Finish(*printed.Report);
+    output.Commit();
     if (PrintedNothing(*printed.Report)) std::cerr << "Nenhum dado para os parâmetros informados.\n";
-    output.Write(line.Format == "transcript" ? RenderTranscript(*printed.Report) : RenderText(*printed.Report));
 }
 
 void showParameters(const CommandLine& line) {

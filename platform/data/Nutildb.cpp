@@ -9,31 +9,24 @@ namespace Nutildb {
 
 void TnDestruirSQL::operator()(TnClientDataSet* dataSet) const { delete dataSet; }
 
-namespace {
-
-TnSQLDataSet ReadResult(sqlite3* db, sqlite3_stmt* statement, int maxRows, const std::string& indexFieldNames) {
-    TnSQLDataSet result = ReadQueryResult(db, statement, maxRows);
-    if (!indexFieldNames.empty()) result->SetIndexFieldNames(indexFieldNames);
-    result->First();
-    return result;
-}
-
-}  // namespace
-
 TnSQLDataSet ExecutarSQL(const std::string& statement, const std::vector<Variant>& values, bool /*readOnly*/,
                          bool /*unidirectional*/, int maxRows, const std::string& indexFieldNames,
                          TObject* /*owner*/, bool /*open*/) {
-    sqlite3* db = TnConexao::Atual().Handle();
+    TnConexao& connection = TnConexao::Atual();
+    sqlite3* db = connection.Handle();
     const SqliteStatement prepared = PrepareStatement(db, SqlDialect::ParaSQLite(statement));
     BindValues(db, prepared.get(), values);
-    return ReadResult(db, prepared.get(), maxRows, indexFieldNames);
+    connection.Trace(prepared.get());
+    return ReadQueryResult(db, prepared.get(), maxRows, indexFieldNames);
 }
 
 TnSQLDataSet ExecutarSQLNomeado(const std::string& statement, const TnValorParametro& valueOf) {
-    sqlite3* db = TnConexao::Atual().Handle();
+    TnConexao& connection = TnConexao::Atual();
+    sqlite3* db = connection.Handle();
     const SqliteStatement prepared = PrepareStatement(db, SqlDialect::ParaSQLite(statement));
     BindValuesByName(db, prepared.get(), valueOf);
-    return ReadResult(db, prepared.get(), -1, "");
+    connection.Trace(prepared.get());
+    return ReadQueryResult(db, prepared.get(), -1, "");
 }
 
 void DestruirSQL(TnSQLDataSet& dataSet) { dataSet.reset(); }

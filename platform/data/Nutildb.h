@@ -2,6 +2,7 @@
 
 // Data access: the plug-ins read the office database through these calls only.
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/util/Variant.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Nutildb {
 
@@ -28,11 +30,20 @@ public:
     sqlite3* Handle() const { return db_.get(); }
     static TnConexao& Atual();  // Exception "Nenhum banco de dados aberto." when none
 
+    // When the environment variable VLUM_SQL_TRACE names a file, every statement run on the
+    // connection is appended to it with its bound values written in, ending in ";", so that
+    // `sqlite3 -readonly DB < FILE` replays the queries of a run.
+    void Trace(sqlite3_stmt* statement);
+
 private:
     struct CloseDatabase {
         void operator()(sqlite3* db) const;
     };
+    struct CloseFile {
+        void operator()(std::FILE* file) const;
+    };
     std::unique_ptr<sqlite3, CloseDatabase> db_;
+    std::unique_ptr<std::FILE, CloseFile> trace_;
     TnConexao* previous_ = nullptr;
 };
 

@@ -80,7 +80,7 @@ std::vector<Variant> ReadRow(sqlite3_stmt* statement, std::vector<ResultColumn>&
 
 }  // namespace
 
-TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows) {
+TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows, const std::string& indexFieldNames) {
     std::vector<ResultColumn> columns = DescribeColumns(statement);
     std::vector<std::vector<Variant>> rows;
     while (maxRows < 0 || rows.size() < static_cast<size_t>(maxRows)) {
@@ -95,8 +95,8 @@ TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows) 
         const ColumnType type = column.Type();
         result->FieldDefs().Add(column.name, type.type, type.size);
     }
-    result->CreateDataSet();
-    for (const std::vector<Variant>& row : rows) result->AppendRecord(row);
+    result->SetIndexFieldNames(indexFieldNames);
+    result->CreateDataSet(std::move(rows));
     return result;
 }
 

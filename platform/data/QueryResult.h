@@ -10,6 +10,7 @@ namespace Nutildb {
 // as an open in-memory table. A column takes its field type from its declared type; an
 // expression from its values: the widest storage class met (integer < float < text < blob),
 // text when all are null. DATE and TIMESTAMP columns read their ISO text as dates.
-TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows);
+// The rows are ordered by indexFieldNames (blank: as read) once, after the fill.
+TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows, const std::string& indexFieldNames);
 
 }  // namespace Nutildb

@@ -1,5 +1,7 @@
 #include <sqlite3.h>
 
+#include <cstdlib>
+
 #include "platform/data/Nutildb.h"
 #include "platform/util/Classes.h"
 
@@ -16,6 +18,7 @@ TnConexao* current = nullptr;
 }  // namespace
 
 void TnConexao::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void TnConexao::CloseFile::operator()(std::FILE* file) const { std::fclose(file); }
 
 TnConexao::TnConexao(const std::string& path) {
     sqlite3* raw = nullptr;
@@ -25,6 +28,10 @@ TnConexao::TnConexao(const std::string& path) {
         throw EDatabaseError("Não foi possível abrir o banco de dados '" + path + "': " +
                              (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    if (const char* trace = std::getenv("VLUM_SQL_TRACE"); trace != nullptr && *trace != '\0') {
+        trace_.reset(std::fopen(trace, "a"));
+        if (!trace_) throw EDatabaseError(std::string("Não foi possível abrir o arquivo de rastreio de SQL '") + trace + "'.");
+    }
     previous_ = current;
     current = this;
 }
@@ -34,6 +41,15 @@ TnConexao::~TnConexao() {
     TnConexao** link = &current;
     while (*link != this) link = &(*link)->previous_;
     *link = previous_;
+}
+
+void TnConexao::Trace(sqlite3_stmt* statement) {
+    if (!trace_) return;
+    char* expanded = sqlite3_expanded_sql(statement);
+    if (!expanded) throw EDatabaseError("Não foi possível rastrear o comando SQL.");
+    const bool written = std::fprintf(trace_.get(), "%s;\n", expanded) >= 0;
+    sqlite3_free(expanded);
+    if (!written || std::fflush(trace_.get()) != 0) throw EDatabaseError("Não foi possível gravar o rastreio de SQL.");
 }
 
 TnConexao& TnConexao::Atual() {

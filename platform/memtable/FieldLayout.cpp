@@ -10,14 +10,14 @@ FieldLayout::FieldLayout(const TFieldDefs& defs) {
     for (int i = 0; i < defs.Count(); ++i) {
         const TFieldDef& def = defs[i];
         if (Trim(def.Name).empty()) throw EDatabaseError("Nome de campo não informado.");
-        if (!positions_.emplace(AnsiUpperCase(def.Name), i).second)
+        if (!positions_.emplace(def.Name, i).second)
             throw EDatabaseError("Campo '" + def.Name + "' duplicado.");
         defs_.push_back(def);
     }
 }
 
 int FieldLayout::IndexOf(const std::string& name) const {
-    const auto found = positions_.find(AnsiUpperCase(name));
+    const auto found = positions_.find(name);
     return found == positions_.end() ? -1 : found->second;
 }
 

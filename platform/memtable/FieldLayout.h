@@ -3,10 +3,10 @@
 // The fields of a table: their definitions in order and their positions by name.
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/memtable/TnClientDataSet.h"
+#include "platform/util/TextKey.h"
 
 [[noreturn]] void RaiseFieldNotFound(const std::string& name);  // Exception "Campo 'name' não encontrado."
 
@@ -24,5 +24,5 @@ public:
 
 private:
     std::vector<TFieldDef> defs_;
-    std::unordered_map<std::string, int> positions_;  // keyed by AnsiUpperCase of the name
+    TextKeyMap<int> positions_;  // names ignoring case
 };

@@ -28,6 +28,30 @@ Variant ToInteger(const TFieldDef& field, const Variant& value) {
 
 }  // namespace
 
+void MakeFieldValue(const TFieldDef& field, Variant& value) {
+    const Variant::Kind kind = value.kind();
+    switch (field.DataType) {
+        case TFieldType::ftLargeint:
+            if (kind == Variant::Kind::Integer) return;
+            break;
+        case TFieldType::ftFloat:
+            if (kind == Variant::Kind::Float) return;
+            break;
+        case TFieldType::ftString:
+            if (kind == Variant::Kind::String && (field.Size <= 0 || Utf8Length(value.AsString()) <= static_cast<size_t>(field.Size)))
+                return;
+            break;
+        case TFieldType::ftMemo:
+        case TFieldType::ftBlob:
+            if (kind == Variant::Kind::String) return;
+            break;
+        default:
+            break;
+    }
+    if (kind == Variant::Kind::Null) return;
+    value = ToFieldValue(field, value);
+}
+
 Variant ToFieldValue(const TFieldDef& field, const Variant& value) {
     if (value.IsNull() || (!IsText(field.DataType) && IsEmptyText(value))) return Variant();
     switch (field.DataType) {

@@ -37,6 +37,21 @@ void TnClientDataSet::CreateDataSet() {
     impl_->Open(std::make_shared<RecordStore>(FieldLayout(impl_->fieldDefs)));
 }
 
+void TnClientDataSet::CreateDataSet(std::vector<std::vector<Variant>> rows) {
+    if (impl_->store) throw Exception(kOpen);
+    if (impl_->fieldDefs.Count() == 0) throw Exception("Nenhum campo definido para criar o conjunto de dados.");
+    auto store = std::make_shared<RecordStore>(FieldLayout(impl_->fieldDefs));
+    const FieldLayout& layout = store->Layout();
+    for (std::vector<Variant>& row : rows) {
+        if (row.size() != static_cast<size_t>(layout.Count()))
+            throw Exception("Foram informados " + std::to_string(row.size()) + " valores para " +
+                            std::to_string(layout.Count()) + " campos.");
+        for (int i = 0; i < layout.Count(); ++i) MakeFieldValue(layout[i], row[i]);
+        store->Add(std::move(row), nullptr);
+    }
+    impl_->Open(std::move(store));
+}
+
 void TnClientDataSet::Close() { impl_->Close(); }
 
 bool TnClientDataSet::Active() const { return impl_->store != nullptr; }

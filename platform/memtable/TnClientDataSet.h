@@ -89,6 +89,9 @@ public:
 
     TFieldDefs& FieldDefs();
     void CreateDataSet();  // builds the fields from FieldDefs; opens an empty data set
+    // Builds the fields from FieldDefs and opens the data set holding these rows (one value per
+    // field, converted to its type), ordered and filtered once after the fill.
+    void CreateDataSet(std::vector<std::vector<Variant>> rows);
     void Close();
     bool Active() const;
     TDataSetState State() const;

@@ -59,10 +59,9 @@ template <class T>
 T& TkpxLayout::addObject(int section, std::unique_ptr<T> object) {
     TkpxSection* owner = FindSection(section);
     if (!owner) throw Exception("Seção " + IntToStr(section) + " não existe no layout.");
-    std::string key = AnsiUpperCase(object->Name());
-    if (byName_.count(key) != 0) throw Exception("Objeto '" + object->Name() + "' repetido no layout.");
+    if (byName_.count(object->Name()) != 0) throw Exception("Objeto '" + object->Name() + "' repetido no layout.");
     T& result = *object;
-    byName_.emplace(std::move(key), object.get());
+    byName_.emplace(object->Name(), object.get());
     owner->Objects.push_back(object.get());
     objects_.push_back(std::move(object));
     return result;
@@ -86,6 +85,6 @@ TkpxSection* TkpxLayout::FindSection(int number) const {
 }
 
 TkpxObject* TkpxLayout::FindObject(const std::string& name) const {
-    auto found = byName_.find(AnsiUpperCase(name));
+    auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;
 }

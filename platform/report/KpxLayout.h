@@ -5,11 +5,11 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/util/Api.h"
 #include "platform/util/Classes.h"
+#include "platform/util/TextKey.h"
 
 enum class TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
@@ -157,6 +157,6 @@ private:
 
     std::map<int, std::unique_ptr<TkpxSection>> sections_;
     std::vector<std::unique_ptr<TkpxObject>> objects_;
-    std::unordered_map<std::string, TkpxObject*> byName_;
+    TextKeyMap<TkpxObject*> byName_;
     int horizontalUnit_ = 1;
 };

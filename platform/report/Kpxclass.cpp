@@ -1,5 +1,8 @@
 #include "platform/report/Kpxclass.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/util/SysUtils.h"
 
 namespace {
@@ -114,7 +117,9 @@ void TkpxReport::startPage() {
 
 void TkpxReport::emit(TkpxSection& section) {
     if (OnBeforeSection) OnBeforeSection(this, section.Number());
-    events_.emplace_back(snapshot(section));
+    TkpxPrintSink& target = sink();
+    target.SectionPrinted(*this, snapshot(section, target.WantsDetail()));
+    ++sectionsPrinted_;
     linesUsed_ += section.Height;
     if (OnAfterSection) OnAfterSection(this, section.Number());
 }
@@ -132,12 +137,12 @@ std::string TkpxReport::textOf(const TkpxLabel& label) const {
     return label.Caption();
 }
 
-TkpxSectionPrinted TkpxReport::snapshot(const TkpxSection& section) const {
+TkpxSectionPrinted TkpxReport::snapshot(const TkpxSection& section, bool detail) const {
     TkpxSectionPrinted printed;
     printed.Section = section.Number();
     printed.Page = page_;
     const TkqdPowerParam& params = *GetParams();
-    for (int i = 0; i < params.GetCount(); ++i) {
+    for (int i = 0; detail && i < params.GetCount(); ++i) {
         const TkqdParamItem& item = params.GetParams(i);
         if (item.Kind() == TkqdParamKind::Print && !item.GetAsString().empty())
             printed.Params.emplace_back(item.Name(), item.GetAsString());
@@ -157,7 +162,7 @@ TkpxSectionPrinted TkpxReport::snapshot(const TkpxSection& section) const {
             printed.Charts.push_back(std::move(shot));
         }
     }
-    if (dataSet_ && dataSet_->Active() && !dataSet_->IsEmpty()) {
+    if (detail && dataSet_ && dataSet_->Active() && !dataSet_->IsEmpty()) {
         for (int i = 0; i < dataSet_->FieldCount(); ++i) {
             TField* field = dataSet_->Fields(i);
             printed.Row.emplace_back(field->FieldName(), field->DisplayText());
@@ -175,8 +180,13 @@ void TkpxReport::RepEndOfPage(bool value) {
 }
 
 void TkpxReport::CSLShowProgress(int done, int total) {
-    events_.emplace_back(TkpxProgress{done, total});
-    if (ProgressObserver) ProgressObserver(done, total);
+    progress_ = {done, total};
+    sink().ProgressStep(progress_);
+    if (!ProgressObserver) return;
+    const int thousandths = total > 0 ? static_cast<int>(std::clamp<int64_t>(int64_t{done} * 1000 / total, 0, 1000)) : 0;
+    if (thousandths == progressNotified_ && done != total) return;
+    progressNotified_ = thousandths;
+    ProgressObserver(done, total);
 }
 
 void TkpxReport::MsgConfigurar(const std::vector<std::string>& columns) { messageColumns_ = columns; }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The report being printed: its layout, main data set and parameters, the message list,
-// progress, pagination and the section events. Every printed section is recorded with what
-// it showed; the host renders that record and the tests compare it.
+// progress, pagination and the section events. Every printed section goes, with what it
+// showed, to the print sink: the host's writer, or the report's own recorder, which keeps them
+// for the tests to compare.
 
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "platform/memtable/TnClientDataSet.h"
 #include "platform/report/KpxLayout.h"
+#include "platform/report/KpxPrintSink.h"
 #include "platform/report/KpxRecord.h"
 #include "platform/report/Kqdclass.h"
 #include "platform/util/Api.h"
@@ -65,10 +67,17 @@ public:
 
     TkpxSectionEvent OnBeforeSection;
     TkpxSectionEvent OnAfterSection;
-    // Told of every progress step as it happens (the host's progress bar).
+    // Told of progress as it happens (the host's progress bar), at most once per thousandth of
+    // the total and at its end, however many steps the report takes.
     std::function<void(int done, int total)> ProgressObserver;
 
-    const std::vector<TkpxEvent>& Events() const { return events_; }
+    // Where printed sections and progress steps go; the sink is borrowed and must outlive the
+    // run. Null (the default) sends them to the report's own recorder.
+    void SetPrintSink(TkpxPrintSink* sink) { sink_ = sink; }
+    // What the recorder kept: empty when another sink took the run.
+    const std::vector<TkpxEvent>& Events() const { return recorder_.Events(); }
+    const TkpxProgress& Progress() const { return progress_; }
+    int SectionsPrinted() const { return sectionsPrinted_; }
     const std::vector<TkpxMessage>& Messages() const { return messages_; }
     const std::vector<std::string>& MessageColumns() const { return messageColumns_; }
     int PageCount() const { return page_; }
@@ -86,7 +95,8 @@ private:
     bool groupDue(const TkpxSection& band);
     std::optional<std::string> groupValue(const TkpxSection& band);
     void emit(TkpxSection& section);
-    TkpxSectionPrinted snapshot(const TkpxSection& section) const;
+    TkpxPrintSink& sink() { return sink_ ? *sink_ : recorder_; }
+    TkpxSectionPrinted snapshot(const TkpxSection& section, bool detail) const;
     std::string textOf(const TkpxLabel& label) const;
 
     TkpxLayout layout_;
@@ -94,7 +104,11 @@ private:
     int pageLength_;
     TnClientDataSet* dataSet_ = nullptr;
     std::map<int, GroupShown> groupsShown_;  // by band number
-    std::vector<TkpxEvent> events_;
+    TkpxRecorder recorder_;
+    TkpxPrintSink* sink_ = nullptr;
+    TkpxProgress progress_;
+    int progressNotified_ = -1;  // thousandths of the total last told to the observer
+    int sectionsPrinted_ = 0;
     std::vector<TkpxMessage> messages_;
     std::vector<std::string> messageColumns_;
     int page_ = 0;

@@ -6,8 +6,6 @@ namespace {
 
 constexpr size_t kMaxParamName = 128;
 
-std::string nameKey(const std::string& name) { return AnsiUpperCase(name); }
-
 }  // namespace
 
 TnFraControle::TnFraControle(TkqdParamItem& item) : item_(item) {}
@@ -55,15 +53,14 @@ TkqdPowerParam::~TkqdPowerParam() = default;
 TkqdParamItem& TkqdPowerParam::Add(const std::string& name, TkqdParamKind kind, const std::string& value) {
     if (name.empty() || Utf8Length(name) > kMaxParamName)
         throw EkqdError("Nome de parâmetro inválido: '" + name + "'");
-    std::string key = nameKey(name);
-    if (byName_.count(key) != 0) throw EkqdError("Parâmetro duplicado: '" + name + "'");
+    if (byName_.count(name) != 0) throw EkqdError("Parâmetro duplicado: '" + name + "'");
     items_.push_back(std::make_unique<TkqdParamItem>(name, kind, value));
-    byName_.emplace(std::move(key), items_.back().get());
+    byName_.emplace(name, items_.back().get());
     return *items_.back();
 }
 
 TkqdParamItem* TkqdPowerParam::FindParam(const std::string& name) const {
-    auto found = byName_.find(nameKey(name));
+    auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;
 }
 

@@ -5,12 +5,12 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/util/Api.h"
 #include "platform/util/Classes.h"
 #include "platform/util/SysUtils.h"
+#include "platform/util/TextKey.h"
 
 // Raised by a report for parameter limits; ends the print like any exception.
 class VLUM_API EkqdError : public Exception {
@@ -111,7 +111,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TkqdParamItem>> items_;
-    std::unordered_map<std::string, TkqdParamItem*> byName_;
+    TextKeyMap<TkqdParamItem*> byName_;
 };
 
 // Anything that has a parameter list; the report object is one.

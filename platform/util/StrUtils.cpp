@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/util/SysUtils.h"
+#include "platform/util/TextKey.h"
 
 // Case rules for UTF-8 text. Besides the ASCII letters, the Latin-1 Supplement letters
 // U+00C0..U+00DE and U+00E0..U+00FE pair up 0x20 apart, except U+00D7 (×) and U+00F7 (÷).
@@ -80,6 +81,20 @@ int CompareText(const std::string& a, const std::string& b) {
 }
 
 bool SameText(const std::string& a, const std::string& b) { return a.size() == b.size() && CompareText(a, b) == 0; }
+
+// FNV-1a over the upper-case form of each byte.
+size_t TextKeyHash::operator()(const std::string& name) const {
+    size_t hash = 14695981039346656037ull;
+    unsigned char previous = 0;
+    for (char c : name) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        hash = (hash ^ upperByte(previous, byte)) * 1099511628211ull;
+        previous = byte;
+    }
+    return hash;
+}
+
+bool TextKeyEqual::operator()(const std::string& a, const std::string& b) const { return SameText(a, b); }
 
 size_t Utf8Length(const std::string& text) {
     size_t count = 0;

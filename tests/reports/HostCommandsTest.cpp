@@ -143,15 +143,23 @@ protected:
     TemporaryDirectory directory;
 };
 
+// The report streams to the terminal as it prints, so the bar stays out of its way there; a
+// report written to a file shows the bar, which clears its line at the end.
 TEST_F(HostCommandsPrint, TheProgressBarLeavesTheReportsFirstLineClean) {
     Outcome plain = vlum("print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=01/03/2025");
     ASSERT_EQ(plain.status, 0) << plain.err;
     const std::string firstLine = plain.out.substr(0, plain.out.find('\n'));
     const std::string screen = onTerminal({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(), "-p", "pData=01/03/2025"});
-    ASSERT_NE(screen.find("100%"), std::string::npos) << screen;
     const std::vector<std::string> lines = shownLines(screen);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), firstLine) << screen;
+
+    const std::string out = directory / "relatorio.txt";
+    const std::string barOnly = onTerminal({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(), "-p",
+                                            "pData=01/03/2025", "--out", out});
+    EXPECT_NE(barOnly.find("100%"), std::string::npos) << barOnly;
+    for (const std::string& line : shownLines(barOnly + "\n")) EXPECT_EQ(line, "") << barOnly;
+    EXPECT_EQ(ReadFile(out), plain.out);
 }
 
 TEST_F(HostCommandsPrint, AnEmptyReportSaysSoAndLeavesAnEmptyOutput) {
