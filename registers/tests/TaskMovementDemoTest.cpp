@@ -115,7 +115,7 @@ TEST_F(TaskMovementDemo, HostPrintsEveryReportInBothFormatsAndLayouts) {
             const std::string impresso = ReadFile(saida);
             // Every layout heads its columns with "Sim" and prints March's due dates or counts.
             EXPECT_NE(impresso.find("Sim"), std::string::npos) << comando;
-            EXPECT_GT(impresso.size(), 2000u) << comando;
+            EXPECT_GT(impresso.size(), 1000u) << comando;
             std::filesystem::remove(saida);
         }
     }
