@@ -8,6 +8,7 @@
 #include "db/LancamentoDemo.h"
 #include "db/MovimentoDemo.h"
 #include "db/SchemaText.h"
+#include "db/TarefaDemo.h"
 #include "platform/util/Classes.h"
 
 namespace {
@@ -60,6 +61,7 @@ void Criar(const std::string& path, int scale) {
         GravarCustosVariaveisDemo(db, scale);
         GravarComplexidadesDemo(db);
         GravarLancamentosDemo(db);
+        GravarTarefasDemo(db);
         ExecutarSqlite(db, "COMMIT");
     }
     arquivo.Concluir();

@@ -148,3 +148,61 @@ CREATE TABLE COMPLEXIDADEEMPRESADPTO (
     COMPLEXIDADE     NUMERIC(15,4) NOT NULL CHECK (COMPLEXIDADE > 0),
     PRIMARY KEY (CODIGOEMPRESA, CODIGODPTOESCRIT)
 );
+
+-- ---- Tasks of the office ----
+
+-- The office's tasks in a dotted classification tree (CLASSIFTAREFA, which may be empty):
+-- TIPOTAREFA 1 is a title row that names a branch and is never moved, 2 a task. The schedule:
+-- PERIODOTAREFA the periodicity (0 undefined, 1 weekly, 2 every ten days, 3 fortnightly,
+-- 4 monthly), PERIODOTAREFAMES the months it falls due ("1;4;7;10"), PERIODOTAREFADIA the day
+-- of the period, VCTOSABDOMFER what a due date on a Saturday, Sunday or holiday does (0 none,
+-- 1 brought forward, 2 put off); DESCRTAREFARESUM is the short heading of a task column,
+-- CAMPOTAREFA the task's stored parameter list (may be empty), PREVISAOHORA the forecast in
+-- minutes. Values are stored as entered, out-of-range ones too. Read by the task movement
+-- summaries and analytic lists (with their classification title tree), the task registers,
+-- the statements of task situations and the task charts.
+CREATE TABLE TAREFA (
+    CODIGOTAREFA     INTEGER NOT NULL PRIMARY KEY,
+    DESCRTAREFA      VARCHAR(100) NOT NULL,
+    DESCRTAREFARESUM VARCHAR(20),
+    CLASSIFTAREFA    VARCHAR(30) NOT NULL,
+    TIPOTAREFA       INTEGER NOT NULL,
+    PERIODOTAREFA    INTEGER,
+    PERIODOTAREFAMES VARCHAR(40),
+    PERIODOTAREFADIA VARCHAR(10),
+    VCTOSABDOMFER    INTEGER,
+    CAMPOTAREFA      TEXT,
+    PREVISAOHORA     INTEGER
+);
+CREATE INDEX IDX_TAREFA_TIPO_CLASSIF ON TAREFA (TIPOTAREFA, CLASSIFTAREFA);
+
+-- The tasks an establishment has, with the user responsible for them (null: nobody; 0: the
+-- system's administrator, who has no row in USUARIO, so the column has no foreign key). Read
+-- by the task movement summaries and analytic lists (the responsible user), the task
+-- registers and the statements of task situations.
+CREATE TABLE TAREFAESTAB (
+    CODIGOEMPRESA     INTEGER NOT NULL,
+    CODIGOESTAB       INTEGER NOT NULL,
+    CODIGOTAREFA      INTEGER NOT NULL REFERENCES TAREFA (CODIGOTAREFA),
+    CODIGOUSUARIORESP INTEGER,
+    PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA),
+    FOREIGN KEY (CODIGOEMPRESA, CODIGOESTAB) REFERENCES ESTAB (CODIGOEMPRESA, CODIGOESTAB)
+);
+CREATE INDEX IDX_TAREFAESTAB_TAREFA ON TAREFAESTAB (CODIGOTAREFA);
+
+-- A task carried out (or not) for a company and establishment on a date: SITUACTAREFA 1 done,
+-- 0 not done, 2 a further state that the company and task lists count as done and the
+-- per-user lists as not done, null not stated (not done). CODIGOUSUARIORESP is the user who
+-- recorded the movement. Company 0 (the office) is admitted, so the company columns carry no
+-- foreign key. Read by the task movement summaries and analytic lists, the statements of task
+-- situations and the task charts.
+CREATE TABLE MOVIMENTOTAREFA (
+    SEQMOVIMENTOTAREFA INTEGER NOT NULL PRIMARY KEY,
+    CODIGOEMPRESA      INTEGER NOT NULL,
+    CODIGOESTAB        INTEGER NOT NULL,
+    CODIGOTAREFA       INTEGER NOT NULL REFERENCES TAREFA (CODIGOTAREFA),
+    DATATAREFA         DATE NOT NULL,
+    SITUACTAREFA       INTEGER,
+    CODIGOUSUARIORESP  INTEGER
+);
+CREATE INDEX IDX_MOVIMENTOTAREFA_DATA ON MOVIMENTOTAREFA (DATATAREFA, CODIGOEMPRESA);
