@@ -75,6 +75,7 @@ private:
     void emit(TkpxSection& section);
     TkpxSectionPrinted snapshot(const TkpxSection& section) const;
     std::string textOf(const TkpxLabel& label) const;
+    std::string columnText(const TkpxLabel& label, const TField& field) const;
 
     TkpxLayout layout_;
     std::string name_;

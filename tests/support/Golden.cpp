@@ -12,9 +12,12 @@
 
 namespace {
 
-PrintedReport print(const std::string& pluginName, const ParameterValues& parameters) {
+PrintedReport print(const std::string& pluginName, const ParameterValues& parameters,
+                    const std::function<void(ReportDefinition&)>& adjust = nullptr) {
     PluginLibrary plugin(PluginPath(DefaultPluginDirectory(), pluginName));
-    return PrintReport(plugin, ReportDefinition::Load(DefinitionPath(pluginName)), parameters);
+    ReportDefinition definition = ReportDefinition::Load(DefinitionPath(pluginName));
+    if (adjust) adjust(definition);
+    return PrintReport(plugin, definition, parameters);
 }
 
 void compare(const GoldenCase& golden, const std::string& actual) {
@@ -29,8 +32,10 @@ void compare(const GoldenCase& golden, const std::string& actual) {
 
 }  // namespace
 
-void ExpectGoldenTranscript(const GoldenCase& golden) {
-    compare(golden, RenderTranscript(*print(golden.Plugin, golden.Parameters).Report));
+void ExpectGoldenTranscript(const GoldenCase& golden) { ExpectGoldenTranscript(golden, nullptr); }
+
+void ExpectGoldenTranscript(const GoldenCase& golden, const std::function<void(ReportDefinition&)>& adjust) {
+    compare(golden, RenderTranscript(*print(golden.Plugin, golden.Parameters, adjust).Report));
 }
 
 void ExpectGoldenText(const GoldenCase& golden) {

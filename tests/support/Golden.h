@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/ReportRun.h"
@@ -13,6 +14,8 @@ struct GoldenCase {
 };
 
 void ExpectGoldenTranscript(const GoldenCase& golden);
+// The same on the plug-in's definition changed first (a test query, shorter pages).
+void ExpectGoldenTranscript(const GoldenCase& golden, const std::function<void(ReportDefinition&)>& adjust);
 void ExpectGoldenText(const GoldenCase& golden);
 
 // The report's exception message, or empty when it printed.
