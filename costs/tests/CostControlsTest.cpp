@@ -43,6 +43,23 @@ const std::string kContagensDeUmaCompetencia =
     "(1, 'Alfa Comércio Ltda', 1, 0, 0, 0), (2, 'Beta Serviços Ltda', 4, 5, 10, 0), "
     "(2, 'Beta Serviços Ltda', 1, 1, 2, 3), (3, 'Gama Indústria ME', 2, 0, 0, 0))";
 
+// The sections of one number that a print of the plug-in on the current database recorded.
+std::vector<TkpxSectionPrinted> secoes(const std::string& plugin, const ParameterValues& valores, int numero) {
+    PluginLibrary biblioteca(PluginPath(DefaultPluginDirectory(), plugin));
+    const PrintedReport impresso = PrintReport(biblioteca, ReportDefinition::Load(DefinitionPath(plugin)), valores);
+    std::vector<TkpxSectionPrinted> encontradas;
+    for (const TkpxEvent& evento : impresso.Report->Events())
+        if (const auto* secao = std::get_if<TkpxSectionPrinted>(&evento); secao && secao->Section == numero)
+            encontradas.push_back(*secao);
+    return encontradas;
+}
+
+std::string texto(const TkpxPairs& pares, const std::string& nome) {
+    for (const auto& [chave, valor] : pares)
+        if (chave == nome) return valor;
+    return "";
+}
+
 std::function<void(ReportDefinition&)> consulta(const std::string& query) {
     return [query](ReportDefinition& definition) { definition.Query = query; };
 }
@@ -123,4 +140,31 @@ TEST_F(CostControls, DateParameterThatIsNoDateStopsBeforePrinting) {
     EXPECT_EQ(PrintError(kEmpresaSint, periodo("01/01/2025", "jan", "")), "'jan' não é uma data válida");
     EXPECT_EQ(PrintError(kEmpresaAnal, {{"pCompet", ""}}), "'' não é uma data válida");
     EXPECT_EQ(PrintError(kModuloAnal, {{"pCompet", "13/2025"}}), "'13/2025' não é uma data válida");
+}
+
+// Figures worked out by hand from the fixture's entries.
+TEST_F(CostControls, TotalsAgreeWithTheFixtureWorkedByHand) {
+    const ParameterValues novembro = periodo("01/11/2024", "31/01/2025", "");
+    // CTB: company 1 typed 10 + 3 and 8, automatic 4, imported 6; company 2 typed 5, automatic 7.
+    // FPA: company 2 typed 9, company 3 imported 2. FIS: company 1 automatic 12.
+    std::vector<std::string> totaisModulo;
+    for (const auto& rodape : secoes(kModuloSint, novembro, 9)) totaisModulo.push_back(texto(rodape.Captions, "tGeral"));
+    EXPECT_EQ(totaisModulo, (std::vector<std::string>{"43", "11", "12"}));
+
+    const auto totais = secoes(kEmpresaSint, novembro, 13);
+    ASSERT_EQ(totais.size(), 5u);
+    EXPECT_EQ(texto(totais[0].Params, "T1"), "17");  // November: 10 + 3 typed, 4 automatic
+    EXPECT_EQ(texto(totais[0].Params, "T13"), "31");
+    const auto digitados = secoes(kEmpresaSint, novembro, 8);
+    EXPECT_EQ(texto(digitados[0].Captions, "tParcial"), "21");
+    EXPECT_EQ(texto(digitados[2].Captions, "DescrDptoEscrit"), "Contábil");  // company 2 in CTB: departments 2 and 1
+
+    // December 2024: company 1 imported 6 in CTB, company 2 typed 9 and company 3 imported 2 in FPA.
+    const auto gerais = secoes(kEmpresaAnal, {{"pCompet", "01/12/2024"}}, 9);
+    ASSERT_FALSE(gerais.empty());
+    EXPECT_EQ(texto(gerais.back().Params, "R2"), "17");
+    EXPECT_EQ(texto(gerais.back().Params, "R3"), "8");
+    std::vector<std::string> acumulados;
+    for (const auto& linha : secoes(kModuloAnal, {{"pCompet", "01/12/2024"}}, 8)) acumulados.push_back(texto(linha.Params, "T1"));
+    EXPECT_EQ(acumulados, (std::vector<std::string>{"", "6", "9"}));  // set after each line prints
 }

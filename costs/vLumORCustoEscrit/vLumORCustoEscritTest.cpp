@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "costs/vLumORCustoEscrit/vLumORCustoEscrit.h"
+#include "host/PluginDirectory.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
@@ -55,4 +56,18 @@ TEST_F(CustoEscrit, PlainLayoutRepeatsItsHeadingOnEveryPage) {
 
 TEST_F(CustoEscrit, TextRendering) {
     ExpectGoldenText({kPlugin, {{"oStep_1", "3"}, {"pQuebraGrupo", "1"}, {"pPularLinha", "1"}}, golden("agrupado.txt")});
+}
+
+// A group row's amount is the sum of the items under it, worked out by hand from the fixture.
+TEST_F(CustoEscrit, PlainLayoutShowsTheGroupSums) {
+    PluginLibrary biblioteca(PluginPath(DefaultPluginDirectory(), kPlugin));
+    const PrintedReport impresso =
+        PrintReport(biblioteca, ReportDefinition::Load(DefinitionPath(kPlugin)), {{"oStep_1", "1"}});
+    std::vector<std::string> valores;
+    for (const TkpxEvent& evento : impresso.Report->Events())
+        if (const auto* secao = std::get_if<TkpxSectionPrinted>(&evento); secao && secao->Section == 11)
+            valores.push_back(secao->Captions.back().second);
+    // 1 = 5000,00 + 1800,50 + 2500,00; 1.01 = 5000,00 + 1800,50; 2 = 120,00; 3 has no items.
+    EXPECT_EQ(valores, (std::vector<std::string>{"9300,50", "6800,50", "5000,00", "1800,50", "2500,00", "120,00",
+                                                 "120,00", "0,00"}));
 }
