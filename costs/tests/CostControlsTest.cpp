@@ -60,6 +60,33 @@ std::string texto(const TkpxPairs& pares, const std::string& nome) {
     return "";
 }
 
+struct Falha {
+    std::string tipo;  // EkqdError, EConvertError or another Exception
+    std::string mensagem;
+    size_t eventos;    // what the report recorded before it failed
+};
+
+// Prints with the values as given, without the host's check of parameter values, and reports how
+// the plug-in failed.
+Falha imprimirSemVerificar(const std::string& plugin, const ParameterValues& valores) {
+    PluginLibrary biblioteca(PluginPath(DefaultPluginDirectory(), plugin));
+    const ReportDefinition definicao = ReportDefinition::Load(DefinitionPath(plugin));
+    const std::unique_ptr<TkpxReport> relatorio = definicao.BuildReport();
+    FillParameters(*relatorio, valores);
+    const Nutildb::TnSQLDataSet dados = OpenMainDataSet(definicao, *relatorio);
+    relatorio->SetDataSet(dados.get());
+    try {
+        biblioteca.Imprimir(relatorio->Handle());
+    } catch (const EkqdError& e) {
+        return {"EkqdError", e.Message(), relatorio->Events().size()};
+    } catch (const EConvertError& e) {
+        return {"EConvertError", e.Message(), relatorio->Events().size()};
+    } catch (const Exception& e) {
+        return {"Exception", e.Message(), relatorio->Events().size()};
+    }
+    return {"", "", relatorio->Events().size()};
+}
+
 std::function<void(ReportDefinition&)> consulta(const std::string& query) {
     return [query](ReportDefinition& definition) { definition.Query = query; };
 }
@@ -84,20 +111,10 @@ TEST_F(CostControls, TwelveCompetencesPassAndThirteenAreRefusedBeforeAnyOutput) 
     for (const std::string plugin : {kModuloSint, kEmpresaSint}) {
         SCOPED_TRACE(plugin);
         ExpectGoldenTranscript({plugin, periodo("15/02/2024", "14/01/2025", ""), golden(plugin, "doze-competencias")});
-
-        PluginLibrary biblioteca(PluginPath(DefaultPluginDirectory(), plugin));
-        const ReportDefinition definicao = ReportDefinition::Load(DefinitionPath(plugin));
-        const std::unique_ptr<TkpxReport> relatorio = definicao.BuildReport();
-        FillParameters(*relatorio, periodo("15/01/2024", "14/01/2025", ""));
-        const Nutildb::TnSQLDataSet dados = OpenMainDataSet(definicao, *relatorio);
-        relatorio->SetDataSet(dados.get());
-        try {
-            biblioteca.Imprimir(relatorio->Handle());
-            ADD_FAILURE() << "thirteen competences printed";
-        } catch (const EkqdError& e) {
-            EXPECT_EQ(e.Message(), "Limite máximo de meses excedido");
-        }
-        EXPECT_TRUE(relatorio->Events().empty());
+        const auto [tipo, mensagem, eventos] = imprimirSemVerificar(plugin, periodo("15/01/2024", "14/01/2025", ""));
+        EXPECT_EQ(tipo, "EkqdError");
+        EXPECT_EQ(mensagem, "Limite máximo de meses excedido");
+        EXPECT_EQ(eventos, 0u);
     }
 }
 
@@ -135,11 +152,22 @@ TEST_F(CostControls, AnalyticCompanyReportWithoutRowsPrintsTheGrandTotalAndSumma
     ExpectGoldenTranscript({kEmpresaAnal, {{"pCompet", "01/06/2025"}}, golden(kEmpresaAnal, "vazio")});
 }
 
+// The reports' own conversion error, whatever the host checks before it runs them.
 TEST_F(CostControls, DateParameterThatIsNoDateStopsBeforePrinting) {
-    EXPECT_EQ(PrintError(kModuloSint, periodo("32/01/2025", "31/01/2025", "")), "'32/01/2025' não é uma data válida");
-    EXPECT_EQ(PrintError(kEmpresaSint, periodo("01/01/2025", "jan", "")), "'jan' não é uma data válida");
-    EXPECT_EQ(PrintError(kEmpresaAnal, {{"pCompet", ""}}), "'' não é uma data válida");
-    EXPECT_EQ(PrintError(kModuloAnal, {{"pCompet", "13/2025"}}), "'13/2025' não é uma data válida");
+    const std::vector<std::pair<std::string, ParameterValues>> cases = {
+        {kModuloSint, periodo("32/01/2025", "31/01/2025", "")},
+        {kEmpresaSint, periodo("01/01/2025", "jan", "")},
+        {kEmpresaAnal, {{"pCompet", ""}}},
+        {kModuloAnal, {{"pCompet", "13/2025"}}},
+    };
+    const std::vector<std::string> mensagens = {"'32/01/2025' não é uma data válida", "'jan' não é uma data válida",
+                                                "'' não é uma data válida", "'13/2025' não é uma data válida"};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto [tipo, mensagem, eventos] = imprimirSemVerificar(cases[i].first, cases[i].second);
+        EXPECT_EQ(tipo, "EConvertError") << cases[i].first;
+        EXPECT_EQ(mensagem, mensagens[i]) << cases[i].first;
+        EXPECT_EQ(eventos, 0u) << cases[i].first;
+    }
 }
 
 // Figures worked out by hand from the fixture's entries.
