@@ -66,9 +66,11 @@ void GravarDepartamentos(sqlite3* db) {
 void GravarContasCusto(sqlite3* db) {
     ComandoSqlite conta(db,
                         "INSERT INTO CUSTOESCRIT (CODIGOCUSTOESCRIT, CLASSIFCUSTOESCRIT, DESCRCUSTOESCRIT, "
-                        "TIPOCUSTOESCRIT) VALUES (?, ?, ?, ?)");
+                        "TIPOCUSTOESCRIT, VALORCUSTO, CODIGODPTOESCRIT) VALUES (?, ?, ?, ?, ?, ?)");
     for (const auto& c : kContasCustoDemo) {
-        conta.Vincular(1, c.codigo).Vincular(2, c.classificacao).Vincular(3, c.descricao).Vincular(4, c.tipo).Executar();
+        conta.Vincular(1, c.codigo).Vincular(2, c.classificacao).Vincular(3, c.descricao).Vincular(4, c.tipo);
+        const std::optional<double> valor = c.centavosMes ? std::optional(EmReais(*c.centavosMes)) : std::nullopt;
+        conta.Vincular(5, valor).Vincular(6, c.departamento).Executar();
     }
 }
 

@@ -69,6 +69,8 @@ struct ContaCustoDemo {
     const char* classificacao;
     const char* descricao;
     int tipo;  // 1 group, 2 item
+    std::optional<int64_t> centavosMes;  // an item's usual monthly amount; none for a group
+    std::optional<int> departamento;     // an item's department; none: the whole office, or a group
 };
 
 // A fixed cost charged every month of the year from mesInicio on.
@@ -234,23 +236,23 @@ inline constexpr std::array kAtividadesDemo{
 };
 
 inline constexpr std::array kContasCustoDemo{
-    ContaCustoDemo{1, "1", "Despesas Fixas", 1},
-    ContaCustoDemo{2, "1.01", "Pessoal", 1},
-    ContaCustoDemo{3, "1.01.001", "Salários e ordenados", 2},
-    ContaCustoDemo{4, "1.01.002", "Encargos sociais (INSS e FGTS)", 2},
-    ContaCustoDemo{5, "1.01.003", "Vale-transporte e vale-refeição", 2},
-    ContaCustoDemo{6, "1.02", "Ocupação e Infraestrutura", 1},
-    ContaCustoDemo{7, "1.02.001", "Aluguel e condomínio", 2},
-    ContaCustoDemo{8, "1.02.002", "Energia elétrica", 2},
-    ContaCustoDemo{9, "1.02.003", "Internet e telefonia", 2},
-    ContaCustoDemo{10, "1.02.004", "Licenças de software", 2},
-    ContaCustoDemo{11, "2", "Despesas Variáveis", 1},
-    ContaCustoDemo{12, "2.01", "Despesas com Clientes", 1},
-    ContaCustoDemo{13, "2.01.001", "Custas de cartório e autenticações", 2},
-    ContaCustoDemo{14, "2.01.002", "Correios e motoboy", 2},
-    ContaCustoDemo{15, "2.01.003", "Certificados digitais", 2},
-    ContaCustoDemo{16, "2.01.004", "Cópias e material de expediente", 2},
-    ContaCustoDemo{17, "2.01.005", "Taxas da Junta Comercial", 2},
+    ContaCustoDemo{1, "1", "Despesas Fixas", 1, std::nullopt, std::nullopt},
+    ContaCustoDemo{2, "1.01", "Pessoal", 1, std::nullopt, std::nullopt},
+    ContaCustoDemo{3, "1.01.001", "Salários e ordenados", 2, 4680000, 5},
+    ContaCustoDemo{4, "1.01.002", "Encargos sociais (INSS e FGTS)", 2, 1690000, 3},
+    ContaCustoDemo{5, "1.01.003", "Vale-transporte e vale-refeição", 2, 1020000, 3},
+    ContaCustoDemo{6, "1.02", "Ocupação e Infraestrutura", 1, std::nullopt, std::nullopt},
+    ContaCustoDemo{7, "1.02.001", "Aluguel e condomínio", 2, 850000, 5},
+    ContaCustoDemo{8, "1.02.002", "Energia elétrica", 2, 115000, std::nullopt},
+    ContaCustoDemo{9, "1.02.003", "Internet e telefonia", 2, 62000, 5},
+    ContaCustoDemo{10, "1.02.004", "Licenças de software", 2, 239000, 1},
+    ContaCustoDemo{11, "2", "Despesas Variáveis", 1, std::nullopt, std::nullopt},
+    ContaCustoDemo{12, "2.01", "Despesas com Clientes", 1, std::nullopt, std::nullopt},
+    ContaCustoDemo{13, "2.01.001", "Custas de cartório e autenticações", 2, 120000, 4},
+    ContaCustoDemo{14, "2.01.002", "Correios e motoboy", 2, 95000, 6},
+    ContaCustoDemo{15, "2.01.003", "Certificados digitais", 2, 46000, 4},
+    ContaCustoDemo{16, "2.01.004", "Cópias e material de expediente", 2, 38000, 6},
+    ContaCustoDemo{17, "2.01.005", "Taxas da Junta Comercial", 2, 150000, 4},
 };
 
 // Payroll is readjusted in May and doubles in December; the rent is readjusted in August.

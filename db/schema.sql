@@ -84,12 +84,17 @@ CREATE TABLE IMPRESSAORELAT (
 CREATE INDEX IDX_IMPRESSAORELAT_DATA ON IMPRESSAORELAT (DATAIMPRESSAO, CODIGOEMPRESA);
 
 -- The office's cost accounts in a dotted classification tree: TIPOCUSTOESCRIT 1 is a group
--- (title) row, 2 an item that takes amounts.
+-- (title) row, 2 an item that takes amounts. An item may give its usual monthly amount
+-- (VALORCUSTO) and the office department it is charged to (CODIGODPTOESCRIT; none: the whole
+-- office); a group row leaves both empty, its amount being the sum of the items under it.
 CREATE TABLE CUSTOESCRIT (
     CODIGOCUSTOESCRIT  INTEGER NOT NULL PRIMARY KEY,
     DESCRCUSTOESCRIT   VARCHAR(60) NOT NULL,
     CLASSIFCUSTOESCRIT VARCHAR(30) NOT NULL UNIQUE,
-    TIPOCUSTOESCRIT    INTEGER NOT NULL CHECK (TIPOCUSTOESCRIT IN (1, 2))
+    TIPOCUSTOESCRIT    INTEGER NOT NULL CHECK (TIPOCUSTOESCRIT IN (1, 2)),
+    VALORCUSTO         NUMERIC(15,2),
+    CODIGODPTOESCRIT   INTEGER REFERENCES DEPARTAMENTOESCRIT (CODIGODPTOESCRIT),
+    CHECK (TIPOCUSTOESCRIT = 2 OR (VALORCUSTO IS NULL AND CODIGODPTOESCRIT IS NULL))
 );
 
 -- Fixed office costs per cost account and office department (none: the whole office) for the
@@ -137,6 +142,22 @@ CREATE TABLE LANCAMENTOMODULO (
     FOREIGN KEY (CODIGOEMPRESA, CODIGOESTAB) REFERENCES ESTAB (CODIGOEMPRESA, CODIGOESTAB)
 );
 CREATE INDEX IDX_LANCAMENTOMODULO_DATA ON LANCAMENTOMODULO (DATALANCAMENTO, CODIGOEMPRESA);
+
+-- The entry counts of LANCAMENTOMODULO with the main module of each sub-division
+-- (CODIGOMODULOPRINCIPAL), folded by the bands of the module codes: 1-19 CTB (1), 20-39 CTR (6),
+-- 40-59 FIS (4), 60-79 FPA (2), 80-99 INV (3), 100-119 PAT (12), 120-139 PRO (13); a code
+-- outside every band is its own main module. Read by the cost-control reports.
+CREATE VIEW LANCAMENTOMODULOPRINCIPAL AS
+SELECT L.*,
+       CASE WHEN L.CODIGOMODULO BETWEEN 1 AND 19 THEN 1
+            WHEN L.CODIGOMODULO BETWEEN 20 AND 39 THEN 6
+            WHEN L.CODIGOMODULO BETWEEN 40 AND 59 THEN 4
+            WHEN L.CODIGOMODULO BETWEEN 60 AND 79 THEN 2
+            WHEN L.CODIGOMODULO BETWEEN 80 AND 99 THEN 3
+            WHEN L.CODIGOMODULO BETWEEN 100 AND 119 THEN 12
+            WHEN L.CODIGOMODULO BETWEEN 120 AND 139 THEN 13
+            ELSE L.CODIGOMODULO END AS CODIGOMODULOPRINCIPAL
+FROM LANCAMENTOMODULO L;
 
 -- Complexity of the work a client company gives an office department: a weight around 1
 -- (1.5 = half as much work again as usual) that the office cost table applies to the

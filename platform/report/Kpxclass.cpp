@@ -2,10 +2,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/util/SysUtils.h"
 
 namespace {
+
+// The column named by a caption that is a field reference, "[Step_1.Column]" (in any case);
+// empty otherwise.
+std::string referencedColumn(const std::string& caption) {
+    constexpr std::string_view prefix = "[Step_1.";
+    if (caption.size() <= prefix.size() + 1 || caption.back() != ']' ||
+        !SameText(caption.substr(0, prefix.size()), std::string(prefix)))
+        return "";
+    return caption.substr(prefix.size(), caption.size() - prefix.size() - 1);
+}
 
 std::string missing(const std::string& kind, const std::string& name) {
     return kind + " '" + name + "' não existe no layout do relatório.";
@@ -124,16 +135,23 @@ void TkpxReport::emit(TkpxSection& section) {
     if (OnAfterSection) OnAfterSection(this, section.Number());
 }
 
+std::string TkpxReport::columnText(const TkpxLabel& label, const TField& field) const {
+    if (dataSet_->IsEmpty()) return "";
+    if (!label.DisplayFormat.empty() && !field.IsNull()) return FormatFloat(label.DisplayFormat, field.AsFloat());
+    return field.DisplayText();
+}
+
 std::string TkpxReport::textOf(const TkpxLabel& label) const {
     if (label.PageNumber) return IntToStr(page_);
     if (!label.PrintParam.empty()) return GetParams()->GetValues(label.PrintParam);
     if (!label.DataField.empty() && !label.CaptionWritten()) {
-        if (!dataSet_ || dataSet_->IsEmpty()) return "";
+        if (!dataSet_) return "";
         TField* field = dataSet_->FindField(label.DataField);
-        if (!field) return "";
-        if (!label.DisplayFormat.empty() && !field->IsNull()) return FormatFloat(label.DisplayFormat, field->AsFloat());
-        return field->DisplayText();
+        return field ? columnText(label, *field) : "";
     }
+    // A caption written as "[Step_1.Column]" shows that column on the row the section prints with.
+    const std::string column = referencedColumn(label.Caption());
+    if (!column.empty()) return dataSet_ ? columnText(label, *dataSet_->FieldByName(column)) : "";
     return label.Caption();
 }
 

@@ -98,6 +98,7 @@ private:
     TkpxPrintSink& sink() { return sink_ ? *sink_ : recorder_; }
     TkpxSectionPrinted snapshot(const TkpxSection& section, bool detail) const;
     std::string textOf(const TkpxLabel& label) const;
+    std::string columnText(const TkpxLabel& label, const TField& field) const;
 
     TkpxLayout layout_;
     std::string name_;

@@ -5,6 +5,7 @@
 
 #include "platform/memtable/TFieldType.h"
 #include "platform/util/Api.h"
+#include "platform/util/SysUtils.h"
 #include "platform/util/Variant.h"
 
 namespace Nutil {
@@ -49,6 +50,13 @@ VLUM_API double RoundValor(double value, int decimals);
 // outside the int range. Other values convert as Variant::AsInt64 does (floats to the nearest
 // integer, halves to even; booleans 1/0; dates their day number).
 VLUM_API int VarToIntDef(const Variant& value, int fallback);
+
+// ---- dates (NutilData.cpp) ----
+// The number of intervals from one date to another. Interval 6: months between the two dates'
+// competences (year * 12 + month, days ignored): 01/01/2025 to 31/12/2025 gives 11, 15/01/2025
+// to 14/01/2026 gives 12, and a later "from" gives a negative count. Any other interval raises
+// Exception "Intervalo não suportado em TimeStampDiff: <interval>".
+VLUM_API int64_t TimeStampDiff(int interval, TDateTime from, TDateTime to);
 
 // ---- text (NutilTexto.cpp) ----
 // The ASCII digits of the text, in order; everything else is dropped ("12.345-6" gives "123456").

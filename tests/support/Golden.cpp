@@ -11,9 +11,12 @@
 #include "host/TextRenderer.h"
 #include "host/TranscriptRenderer.h"
 
-PrintedReport PrintPlugin(const std::string& pluginName, const ParameterValues& parameters) {
+PrintedReport PrintPlugin(const std::string& pluginName, const ParameterValues& parameters,
+                          const std::function<void(ReportDefinition&)>& adjust) {
     PluginLibrary plugin(PluginPath(DefaultPluginDirectory(), pluginName));
-    return PrintReport(plugin, ReportDefinition::Load(DefinitionPath(pluginName)), parameters);
+    ReportDefinition definition = ReportDefinition::Load(DefinitionPath(pluginName));
+    if (adjust) adjust(definition);
+    return PrintReport(plugin, definition, parameters);
 }
 
 void ExpectMatchesGolden(const std::string& golden, const std::string& actual) {
@@ -26,8 +29,8 @@ void ExpectMatchesGolden(const std::string& golden, const std::string& actual) {
     EXPECT_EQ(actual, ReadFile(path)) << "golden file " << golden;
 }
 
-void ExpectGoldenTranscript(const GoldenCase& golden) {
-    ExpectMatchesGolden(golden.Golden, RenderTranscript(*PrintPlugin(golden.Plugin, golden.Parameters).Report));
+void ExpectGoldenTranscript(const GoldenCase& golden, const std::function<void(ReportDefinition&)>& adjust) {
+    ExpectMatchesGolden(golden.Golden, RenderTranscript(*PrintPlugin(golden.Plugin, golden.Parameters, adjust).Report));
 }
 
 void ExpectGoldenText(const GoldenCase& golden) {

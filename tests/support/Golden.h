@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct GoldenCase {
     std::string Golden;  // path relative to the source tree
 };
 
-void ExpectGoldenTranscript(const GoldenCase& golden);
+// With adjust, on the plug-in's definition changed first (a test query, shorter pages).
+void ExpectGoldenTranscript(const GoldenCase& golden, const std::function<void(ReportDefinition&)>& adjust = nullptr);
 void ExpectGoldenText(const GoldenCase& golden);
 
 // Compares any text with the golden file `golden` (relative to the source tree), or rewrites
@@ -30,8 +32,9 @@ struct GoldenCaso {
 // {"caso": name}, compared with the one golden file `golden`.
 void ExpectGoldenCasos(const std::string& plugin, const std::string& golden, const std::vector<GoldenCaso>& casos);
 
-// Prints the plug-in with its own definition.
-PrintedReport PrintPlugin(const std::string& plugin, const ParameterValues& parameters);
+// Prints the plug-in with its own definition (changed first by adjust, if given).
+PrintedReport PrintPlugin(const std::string& plugin, const ParameterValues& parameters,
+                          const std::function<void(ReportDefinition&)>& adjust = nullptr);
 
 // The report's exception message, or empty when it printed.
 std::string PrintError(const std::string& plugin, const ParameterValues& parameters);

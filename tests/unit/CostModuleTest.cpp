@@ -42,7 +42,7 @@ INSERT INTO ESTAB VALUES (1, 1, 'Matriz'), (2, 1, 'Matriz'), (3, 1, 'Matriz');
 INSERT INTO DEPARTAMENTOESCRIT (CODIGODPTOESCRIT, DESCRDPTOESCRIT) VALUES (1, 'Contábil'), (2, 'Fiscal'), (3, 'Pessoal');
 INSERT INTO USUARIO VALUES (1, 'ANA', 'Ana', 100);
 INSERT INTO ATIVIDADE VALUES (1, 'Escrituração', 1), (2, 'Apuração', 2);
-INSERT INTO CUSTOESCRIT VALUES (1, 'Despesas Fixas', '1', 1), (10, 'Salários', '1.01', 2), (11, 'Aluguel', '1.02', 2),
+INSERT INTO CUSTOESCRIT (CODIGOCUSTOESCRIT, DESCRCUSTOESCRIT, CLASSIFCUSTOESCRIT, TIPOCUSTOESCRIT) VALUES (1, 'Despesas Fixas', '1', 1), (10, 'Salários', '1.01', 2), (11, 'Aluguel', '1.02', 2),
                                (2, 'Despesas Variáveis', '2', 1), (20, 'Cartório', '2.01', 2);
 INSERT INTO CUSTOESCRITFIXO VALUES (1, '2025-03-01', 10, 1, 1000.00), (2, '2025-03-01', 10, 2, 600.00),
   (3, '2025-03-01', 11, NULL, 400.00), (4, '2025-03-01', 10, 3, 300.00), (5, '2025-04-01', 10, 1, 999.00);

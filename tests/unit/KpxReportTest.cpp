@@ -115,6 +115,47 @@ TEST(KpxReport, SectionRecordsWhatItShowed) {
     EXPECT_EQ(second.Row, (TkpxPairs{{"Codigo", "8"}}));
 }
 
+TEST(KpxReport, FieldReferenceCaptionShowsTheColumnWhenItsSectionPrints) {
+    auto report = smallReport();
+    report->Layout().AddLabel(8, "nome");
+    TnClientDataSet data;
+    data.FieldDefs().Add("Codigo", TFieldType::ftInteger);
+    data.FieldDefs().Add("Nome", TFieldType::ftString, 20);
+    data.CreateDataSet();
+    report->SetDataSet(&data);
+    const auto shown = [&] {
+        report->RepPrintSection(8);
+        const auto& printed = std::get<TkpxSectionPrinted>(report->Events().back());
+        return printed.Captions.back().second;
+    };
+
+    report->RepObjCaption("nome", "[Step_1.Nome]");
+    EXPECT_EQ(shown(), "") << "no row";
+    data.AppendRecord({1, "Alfa"});
+    data.AppendRecord({2, "Beta"});
+    data.First();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"[Step_1.Nome]", "Alfa"}, {"[step_1.nome]", "Alfa"}, {"[Step_1.NOME]", "Alfa"},
+        {"[Step_1.Codigo]", "1"},  {"Step_1.Nome", "Step_1.Nome"},     {"[Step_1.]", "[Step_1.]"},
+        {"x [Step_1.Nome]", "x [Step_1.Nome]"},
+    };
+    for (const auto& [caption, text] : cases) {
+        report->RepObjCaption("nome", caption);
+        EXPECT_EQ(shown(), text) << caption;
+    }
+    report->RepObjCaption("nome", "[Step_1.Nome]");
+    data.Next();
+    EXPECT_EQ(shown(), "Beta") << "set once, follows the row";
+
+    report->RepObjCaption("nome", "[Step_1.Apelido]");
+    try {
+        report->RepPrintSection(8);
+        ADD_FAILURE() << "unknown column";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Campo 'Apelido' não encontrado.");
+    }
+}
+
 TEST(KpxReport, MessagesAndProgressAreRecorded) {
     TkpxReport report;
     report.MsgMensagem(1, "antes de configurar");
