@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "host/PluginDirectory.h"
+#include "host/ReportRun.h"
 #include "platform/data/Nutildb.h"
 #include "platform/office/Vlumentidadecustoacompmensal.h"
 #include "platform/office/Vlumentidadetabelacustosacompmensal.h"
@@ -154,6 +156,41 @@ TEST_F(CostTableData, FixedPlusVariableCostOfEachMonth) {
     EXPECT_NEAR(valorSQL("select sum(TOTALCUSTO) from CUSTOESCRITAPONT where CODIGOEMPRESA = 3 and DATACUSTO like "
                          "'2025-03-%'", {}),
                 dados.Empresas.Items(2).Meses.Items(1).Valor, 1e-9);
+}
+
+// Each month's value is the cost that vLumORTabelaCustos prints on the company's
+// "Total Custos Fixos/Variáveis" line for that competence.
+TEST_F(CostTableData, ValuesAreTheCostTablesFixedPlusVariableLines) {
+    carregar(dados, "01/02/2025", "30/04/2025", 1);
+    const std::string tabela = "vLumORTabelaCustos";
+    PluginLibrary plugin(PluginPath(DefaultPluginDirectory(), tabela));
+    const ReportDefinition definicao = ReportDefinition::Load(DefinitionPath(tabela));
+    const std::vector<std::string> competencias = {"01/02/2025", "01/03/2025", "01/04/2025"};
+    for (size_t mes = 0; mes < competencias.size(); ++mes) {
+        SCOPED_TRACE(competencias[mes]);
+        const PrintedReport impresso = PrintReport(plugin, definicao, {{"pCompet", competencias[mes]}, {"pQuebra", "1"}});
+        std::map<int, std::string> impressos;
+        int empresa = 0;
+        for (const TkpxEvent& evento : impresso.Report->Events()) {
+            const auto* secao = std::get_if<TkpxSectionPrinted>(&evento);
+            if (!secao) continue;
+            for (const auto& [nome, texto] : secao->Captions) {
+                if (nome == "fixovariavel" && texto.rfind("Empresa: ", 0) == 0) empresa = StrToInt(texto.substr(9, 4));
+                if (nome == "D15-1" && texto == "Total Custos Fixos/Variáveis") {
+                    for (const auto& [outro, valor] : secao->Captions)
+                        if (outro == "D15-3") impressos[empresa] = valor;
+                }
+            }
+        }
+        for (int e = 0; e < dados.Empresas.Count(); ++e) {
+            const TnCustoTempoEmpresa& linha = dados.Empresas.Items(e);
+            const double valor = linha.Meses.Items(static_cast<int>(mes)).Valor;
+            const auto impresso = impressos.find(linha.Codigo);
+            EXPECT_EQ(impresso == impressos.end() ? std::string("0,00") : impresso->second,
+                      FormatFloat("#,###,##0.00", valor))
+                << linha.Nome;
+        }
+    }
 }
 
 TEST_F(CostTableData, CompanySelectionNarrowsTheCosts) {
