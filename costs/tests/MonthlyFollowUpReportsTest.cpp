@@ -155,18 +155,29 @@ TEST(MonthlyFollowUpReports, EmptyListPrintsNothing) {
     EXPECT_TRUE(ReadFile(SourcePath(golden(kCusto, "vazio.jsonl"))).empty());
 }
 
+// The report's own checks, reached without the host's parameter checks in front of them.
 TEST(MonthlyFollowUpReports, FailuresStopTheRun) {
-    const auto dados = construir<Vlumentidadecustoacompmensal::TnDadosCustoTempo>(2);
+    const Impressao impressao(kCusto);
     const auto daTabela = construir<Vlumentidadetabelacustosacompmensal::TnDadosCustoTempo>(2);
     const std::string datas = "Data inicial não pode ser maior que a data final. Verifique!";
     const std::vector<std::pair<ParameterValues, std::string>> casos = {
         {{{"pDataInicial", "01/03/2025"}, {"pDataFinal", "28/02/2025"}, {"pDados", "999999"}}, datas},
         {{{"pDataInicial", "01/03/2025"}, {"pDataFinal", ""}}, datas},
-        {{{"pDataInicial", "01/01/2025"}, {"pDataFinal", "28/02/2025"}, {"pDados", " 999999 "}},
+        {{{"pDataInicial", "01/01/2025"}, {"pDataFinal", "28/02/2025"}, {"pDados", "999999"}},
          "pDados não identifica dados carregados: 999999"},
         {{{"pDataInicial", "01/01/2025"}, {"pDataFinal", "28/02/2025"}, {"pDados", IntToStr(daTabela->Handle())}},
          "pDados não identifica dados carregados: " + IntToStr(daTabela->Handle())}};
-    for (const auto& [parametros, mensagem] : casos) EXPECT_EQ(PrintError(kCusto, parametros), mensagem);
+    for (const auto& [parametros, mensagem] : casos) {
+        const std::unique_ptr<TkpxReport> report = impressao.definicao.BuildReport();
+        FillParameters(*report, parametros);
+        try {
+            impressao.plugin.Imprimir(report->Handle());
+            ADD_FAILURE() << "no error: " << mensagem;
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), mensagem);
+        }
+        EXPECT_TRUE(report->Events().empty());
+    }
 }
 
 // A data object whose lists hold fewer months than the period fails while printing, and the
