@@ -5,6 +5,7 @@
 #include "db/CadastroDemo.h"
 #include "db/ComandoSqlite.h"
 #include "db/ComplexidadeDemo.h"
+#include "db/HonorarioDemo.h"
 #include "db/LancamentoDemo.h"
 #include "db/MovimentoDemo.h"
 #include "db/SchemaText.h"
@@ -62,6 +63,7 @@ void Criar(const std::string& path, int scale) {
         GravarComplexidadesDemo(db);
         GravarLancamentosDemo(db);
         GravarTarefasDemo(db);
+        GravarHonorariosDemo(db);
         ExecutarSqlite(db, "COMMIT");
     }
     arquivo.Concluir();

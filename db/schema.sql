@@ -227,3 +227,12 @@ CREATE TABLE MOVIMENTOTAREFA (
     CODIGOUSUARIORESP  INTEGER
 );
 CREATE INDEX IDX_MOVIMENTOTAREFA_DATA ON MOVIMENTOTAREFA (DATATAREFA, CODIGOEMPRESA);
+-- Fees: the monthly fee the office charges a client company, from the competence month that
+-- starts on DATAHONORARIO on, until a later row readjusts it. Read by the monthly follow-ups of
+-- cost and time, which show the fee in force in the last month of their period.
+CREATE TABLE HONORARIOEMPRESA (
+    CODIGOEMPRESA  INTEGER NOT NULL REFERENCES EMPRESA (CODIGOEMPRESA),
+    DATAHONORARIO  DATE NOT NULL CHECK (DATAHONORARIO LIKE '____-__-01'),
+    VALORHONORARIO NUMERIC(15,2) NOT NULL CHECK (VALORHONORARIO >= 0),
+    PRIMARY KEY (CODIGOEMPRESA, DATAHONORARIO)
+);

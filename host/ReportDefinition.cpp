@@ -75,6 +75,7 @@ ReportDefinition ReportDefinition::Load(const std::string& path) {
         d.Query = root.value("query", "");
         d.PageLength = root.value("pageLength", 60);
         d.HorizontalUnit = root.value("horizontalUnit", 1);
+        d.RecordFontStyles = root.value("fontStyles", false);
         for (const json& p : root.value("parameters", json::array())) d.Parameters.push_back(parameterFrom(p));
         for (const json& s : root.value("sections", json::array())) d.Sections.push_back(sectionFrom(s));
         return d;
@@ -101,6 +102,7 @@ std::unique_ptr<TkpxReport> ReportDefinition::BuildReport() const {
     }
     TkpxLayout& layout = report->Layout();
     layout.SetHorizontalUnit(HorizontalUnit);
+    layout.SetRecordFontStyles(RecordFontStyles);
     for (const SectionDefinition& s : Sections) {
         TkpxSection& section = layout.AddSection(s.Number, s.Height);
         section.GroupKey = s.GroupKey;

@@ -55,6 +55,7 @@ struct ReportDefinition {
     std::string Query;
     int PageLength = 60;
     int HorizontalUnit = 1;  // layout units per text column
+    bool RecordFontStyles = false;  // the transcript shows the labels' font styles
     std::vector<ParameterDefinition> Parameters;
     std::vector<SectionDefinition> Sections;
 

@@ -21,6 +21,7 @@ ordered_json sectionLine(const TkpxSectionPrinted& printed) {
     line["params"] = objectOf(printed.Params);
     line["captions"] = objectOf(printed.Captions);
     if (!printed.Row.empty()) line["row"] = objectOf(printed.Row);
+    if (!printed.Styles.empty()) line["styles"] = objectOf(printed.Styles);
     if (!printed.Charts.empty()) {
         ordered_json charts = ordered_json::object();
         for (const TkpxChartSnapshot& chart : printed.Charts) {

@@ -8,6 +8,17 @@ TFontStyles::TFontStyles(std::initializer_list<TFontStyle> styles) {
     for (TFontStyle style : styles) bits_ |= static_cast<int>(style);
 }
 
+std::string TFontStyles::Text() const {
+    static const std::pair<TFontStyle, const char*> kNames[] = {{TFontStyle::fsBold, "bold"},
+                                                                {TFontStyle::fsItalic, "italic"},
+                                                                {TFontStyle::fsUnderline, "underline"},
+                                                                {TFontStyle::fsStrikeOut, "strikeout"}};
+    std::string text;
+    for (const auto& [style, name] : kNames)
+        if (Contains(style)) text += (text.empty() ? "" : ",") + std::string(name);
+    return text;
+}
+
 TkpxObject::TkpxObject(std::string name, int section) : name_(std::move(name)), section_(section) {}
 TkpxObject::~TkpxObject() = default;
 

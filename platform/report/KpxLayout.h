@@ -18,6 +18,8 @@ public:
     TFontStyles() = default;
     TFontStyles(std::initializer_list<TFontStyle> styles);
     bool Contains(TFontStyle style) const { return (bits_ & static_cast<int>(style)) != 0; }
+    bool Empty() const { return bits_ == 0; }
+    std::string Text() const;  // "bold", "bold,italic"...; empty when none
     bool operator==(const TFontStyles&) const = default;
 
 private:
@@ -151,6 +153,10 @@ public:
     int HorizontalUnit() const { return horizontalUnit_; }
     void SetHorizontalUnit(int unit);
 
+    // Whether each printed section records the font styles of its labels.
+    bool RecordFontStyles() const { return recordFontStyles_; }
+    void SetRecordFontStyles(bool value) { recordFontStyles_ = value; }
+
 private:
     template <class T>
     T& addObject(int section, std::unique_ptr<T> object);
@@ -159,4 +165,5 @@ private:
     std::vector<std::unique_ptr<TkpxObject>> objects_;
     TextKeyMap<TkpxObject*> byName_;
     int horizontalUnit_ = 1;
+    bool recordFontStyles_ = false;
 };

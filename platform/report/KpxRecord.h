@@ -24,6 +24,7 @@ struct VLUM_API TkpxSectionPrinted {
     TkpxPairs Params;    // print parameters set, by name
     TkpxPairs Captions;  // visible objects of the section and their text, in layout order
     TkpxPairs Row;       // the main data set's current row
+    TkpxPairs Styles;    // visible labels with a font style ("bold", "italic"...), when the layout records them
     std::vector<TkpxChartSnapshot> Charts;
 };
 

@@ -12,7 +12,7 @@ TnClientDataSet* TkpxBaseDll::DataSet() const {
 }
 
 std::string TkpxBaseDll::Versao() { return ""; }
-void TkpxBaseDll::CriarListaSectionsParaZebrar() {}
+std::vector<int> TkpxBaseDll::CriarListaSectionsParaZebrar() { return {}; }
 void TkpxBaseDll::CriarListaSectionsTrocaCor() {}
 void TkpxBaseDll::RepInterno() {}
 void TkpxBaseDll::ImprimirInterno() {}

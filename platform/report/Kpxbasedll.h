@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/report/Kpxclass.h"
 #include "platform/util/Api.h"
@@ -15,7 +16,8 @@ public:
     ~TkpxBaseDll() override;
 
     virtual std::string Versao();
-    virtual void CriarListaSectionsParaZebrar();
+    // The sections printed in alternating stripes; none unless a report says.
+    virtual std::vector<int> CriarListaSectionsParaZebrar();
     virtual void CriarListaSectionsTrocaCor();
     virtual void RepInterno();
     virtual void ImprimirInterno();

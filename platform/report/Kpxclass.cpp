@@ -169,6 +169,8 @@ TkpxSectionPrinted TkpxReport::snapshot(const TkpxSection& section, bool detail)
         if (!object->Visible) continue;
         if (auto* label = dynamic_cast<const TkpxLabel*>(object)) {
             printed.Captions.emplace_back(label->Name(), textOf(*label));
+            if (layout_.RecordFontStyles() && !label->Font.Style.Empty())
+                printed.Styles.emplace_back(label->Name(), label->Font.Style.Text());
         } else if (auto* chart = dynamic_cast<const TkpxChart*>(object)) {
             TkpxChartSnapshot shot{chart->Name(), {}};
             for (int s = 0; s < chart->SeriesCount(); ++s) {

@@ -65,6 +65,10 @@ public:
     void MsgLimparListaMensagem();
     void MsgMensagem(int kind, const std::string& text);
 
+    // Redraws the preview as layout objects change; a report that moves many objects at once
+    // switches it off meanwhile. The text and transcript renderings lay out after the run.
+    bool Redesenhar = true;
+
     TkpxSectionEvent OnBeforeSection;
     TkpxSectionEvent OnAfterSection;
     // Told of progress as it happens (the host's progress bar), at most once per thousandth of

@@ -20,3 +20,4 @@ const char* Exception::what() const noexcept { return message_.c_str(); }
 
 EConvertError::~EConvertError() = default;
 EDatabaseError::~EDatabaseError() = default;
+ERangeError::~ERangeError() = default;

@@ -36,6 +36,13 @@ public:
     ~EConvertError() override;
 };
 
+// A position outside a list or an array.
+class VLUM_API ERangeError : public Exception {
+public:
+    using Exception::Exception;
+    ~ERangeError() override;
+};
+
 // A database failure; the message is the database's own.
 class VLUM_API EDatabaseError : public Exception {
 public:

@@ -108,7 +108,7 @@ TEST(HostCommands, AnUnknownPluginIsNamedWithTheCloseNames) {
     Outcome typo = vlum("print vLumORTabelaCusto --db x.db");
     EXPECT_EQ(typo.status, 1);
     EXPECT_EQ(typo.err, "Não há plug-in chamado vLumORTabelaCusto no diretório de plug-ins " + DefaultPluginDirectory() +
-                            ". Nomes parecidos: vLumORTabelaCustos\n");
+                            ". Nomes parecidos: vLumORTabelaCustos vLumORTabelaCustosAcompMensal\n");
     Outcome nope = vlum("params vLumNope");
     EXPECT_EQ(nope.status, 1);
     EXPECT_EQ(nope.err, "Não há plug-in chamado vLumNope no diretório de plug-ins " + DefaultPluginDirectory() +
