@@ -1,7 +1,6 @@
 #include "db/DocumentoDemo.h"
 
 #include <array>
-#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -44,11 +43,13 @@ inline constexpr std::array kInscricoesEspeciaisDemo{
     InscricaoEspecialDemo{5, 3, 0},
 };
 
+// The last one is blank: a document with an observation of blanks only prints none.
 constexpr std::array kObservacoesDemo{
     "Aguardando vistoria",
     "Cliente enviará por e-mail",
     "Renovar junto à prefeitura",
     "Pendente de pagamento da taxa",
+    "   ",
 };
 
 int TipoInscricao(const EstabDemo& estab) {
@@ -57,15 +58,20 @@ int TipoInscricao(const EstabDemo& estab) {
     return 1;
 }
 
-// A number of the kind's length made from the codes: a CNPJ shares its first eight digits
-// with the company's other establishments and carries the establishment's code in the next
-// four. Every other establishment keeps it with punctuation, the others as bare digits.
+// A number of the kind's length made from the codes: a CNPJ (and the number of kind 0) shares
+// its first eight digits with the company's other establishments and carries the
+// establishment's code in the next four. Every other establishment of a known kind keeps it with
+// punctuation, the others as bare digits.
 std::string NumeroInscricao(const EstabDemo& estab, int tipo) {
-    const uint64_t raiz = 10000000 + static_cast<uint64_t>(estab.empresa) * 4567891 % 90000000;
+    const auto raiz = static_cast<unsigned long long>(10000000 + estab.empresa * 4567891 % 90000000);
     char digitos[48];
-    if (tipo == 2) std::snprintf(digitos, sizeof digitos, "%08llu%03d", static_cast<unsigned long long>(raiz), estab.codigo * 7);
-    else if (tipo == 3) std::snprintf(digitos, sizeof digitos, "%08llu%04d", static_cast<unsigned long long>(raiz), 8000 + estab.codigo);
-    else std::snprintf(digitos, sizeof digitos, "%08llu%04d%02d", static_cast<unsigned long long>(raiz), estab.codigo, (estab.empresa * 7 + estab.codigo) % 100);
+    if (tipo == 2) {
+        std::snprintf(digitos, sizeof digitos, "%08llu%03d", raiz, estab.codigo * 7);
+    } else if (tipo == 3) {
+        std::snprintf(digitos, sizeof digitos, "%08llu%04d", raiz, 8000 + estab.codigo);
+    } else {
+        std::snprintf(digitos, sizeof digitos, "%08llu%04d%02d", raiz, estab.codigo, (estab.empresa * 7 + estab.codigo) % 100);
+    }
     if ((estab.empresa + estab.codigo) % 2 != 0 || tipo < 1 || tipo > 3) return digitos;
     auto tipoInscricao = static_cast<Wvbfuncoes_u::TnTipoInscrFederal>(tipo - 1);
     return Wvbfuncoes_u::FormatarInscrFederal(tipoInscricao, digitos, estab.empresa, false);
@@ -91,7 +97,10 @@ void VincularTexto(ComandoSqlite& comando, int indice, const std::optional<std::
     else comando.Vincular(indice, std::optional<int>());
 }
 
-std::optional<std::string> Data(std::chrono::year_month_day dia) { return DataISO(dia); }
+// The date so many days before another, as stored.
+std::string DiasAntes(std::chrono::year_month_day data, int dias) {
+    return DataISO(std::chrono::year_month_day{std::chrono::sys_days{data} - std::chrono::days{dias}});
+}
 
 // Due dates spread over the year; one in four falls on the last day of its month.
 std::chrono::year_month_day Vencimento(GeradorAleatorio& gerador) {
@@ -113,20 +122,22 @@ void GravarDocumentos(sqlite3* db) {
             const TipoDoctoDemo& tipo = kTiposDoctoDemo[static_cast<size_t>(primeiro + t) % kTiposDoctoDemo.size()];
             const int documentos = gerador.Chance(30) ? 3 : 1;
             for (int d = 0; d < documentos; ++d) {
-                const bool semVencimento = gerador.Chance(5);
                 const auto vencimento = Vencimento(gerador);
-                const auto sysVencimento = std::chrono::sys_days{vencimento};
+                const bool semVencimento = gerador.Chance(5);
                 const bool emitido = !semVencimento && vencimento.month() <= std::chrono::month{6} && gerador.Chance(70);
                 const bool solicitado = gerador.Chance(60);
                 const bool recebido = solicitado && gerador.Chance(50);
-                const std::optional<std::string> nenhum;
+                std::optional<std::string> dataVencimento, dataEmissao, dataRecebimento, observacao;
+                if (!semVencimento) dataVencimento = DataISO(vencimento);
+                if (emitido) dataEmissao = DiasAntes(vencimento, tipo.diasEmissao);
+                if (recebido) dataRecebimento = DiasAntes(vencimento, 40);
+                if (gerador.Chance(40)) observacao = gerador.Escolher(kObservacoesDemo);
                 comando.Vincular(1, estab.empresa).Vincular(2, estab.codigo).Vincular(3, tipo.codigo);
-                VincularTexto(comando, 4, semVencimento ? nenhum : Data(vencimento));
-                VincularTexto(comando, 5, emitido ? Data(std::chrono::year_month_day{sysVencimento - std::chrono::days{tipo.diasEmissao}})
-                                                  : nenhum);
+                VincularTexto(comando, 4, dataVencimento);
+                VincularTexto(comando, 5, dataEmissao);
                 comando.Vincular(6, tipo.diasEmissao).Vincular(7, solicitado ? 1 : 0);
-                VincularTexto(comando, 8, recebido ? Data(std::chrono::year_month_day{sysVencimento - std::chrono::days{40}}) : nenhum);
-                VincularTexto(comando, 9, gerador.Chance(40) ? std::optional<std::string>(gerador.Escolher(kObservacoesDemo)) : nenhum);
+                VincularTexto(comando, 8, dataRecebimento);
+                VincularTexto(comando, 9, observacao);
                 comando.Executar();
             }
         }
