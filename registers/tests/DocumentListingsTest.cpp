@@ -22,6 +22,20 @@ PrintedReport Imprimir(const std::string& plugin, const ParameterValues& paramet
     return PrintReport(biblioteca, ReportDefinition::Load(DefinitionPath(plugin)), parametros);
 }
 
+// Prints with the values exactly as given, as a dialog hands them over (vlum print trims them
+// and checks them against the definition first).
+PrintedReport ImprimirSemHost(const std::string& plugin, const ParameterValues& parametros) {
+    PluginLibrary biblioteca(PluginPath(DefaultPluginDirectory(), plugin));
+    const ReportDefinition definicao = ReportDefinition::Load(DefinitionPath(plugin));
+    PrintedReport impresso;
+    impresso.Report = definicao.BuildReport();
+    for (const auto& [nome, valor] : parametros) impresso.Report->GetParams()->Param(nome).SetValue(valor);
+    impresso.MainData = OpenMainDataSet(definicao, *impresso.Report);
+    impresso.Report->SetDataSet(impresso.MainData.get());
+    biblioteca.Imprimir(impresso.Report->Handle());
+    return impresso;
+}
+
 std::string Valor(const TkpxPairs& pares, const std::string& nome) {
     for (const auto& [chave, valor] : pares)
         if (chave == nome) return valor;
@@ -124,9 +138,9 @@ TEST_F(DocumentListings, RequestedListingsSelectBySolicitadoAndPending) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE("pEnviada '" + caso.pEnviada + "', pDocto " + caso.pDocto);
         const ParameterValues parametros = {{"pEnviada", caso.pEnviada}, {"pDocto", caso.pDocto}};
-        PrintedReport porFilial = Imprimir("vLumOREstabDoctoSolicPendente", parametros);
+        PrintedReport porFilial = ImprimirSemHost("vLumOREstabDoctoSolicPendente", parametros);
         EXPECT_EQ(Documentos(*porFilial.Report, 8), caso.porFilial);
-        PrintedReport porTipo = Imprimir("vLumORDoctoEstabSolicPendente", parametros);
+        PrintedReport porTipo = ImprimirSemHost("vLumORDoctoEstabSolicPendente", parametros);
         EXPECT_EQ(Documentos(*porTipo.Report, 8), caso.porTipo);
     }
 }
@@ -147,6 +161,17 @@ TEST_F(DocumentListings, IssuedListings) {
         ExpectGoldenTranscript({plugin, {}, golden(plugin, "emitidos.jsonl")});
         ExpectGoldenText({plugin, {}, golden(plugin, "emitidos.txt")});
         EXPECT_EQ(UltimoProgresso(*Imprimir(plugin, {}).Report).Total, 3);  // documents 2, 4 and 7
+    }
+}
+
+TEST_F(DocumentListings, MalformedDateStopsThePeriodModeAtTheFirstRow) {
+    for (const std::string plugin : {"vLumOREstabDoctoVenc", "vLumORDoctoEstabVenc"}) {
+        try {
+            ImprimirSemHost(plugin, {{"pDiaEmissao", "0"}, {"pDataIni", "01/03/2025"}, {"pDataFim", "março"}});
+            ADD_FAILURE() << plugin;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), "'março' não é uma data válida") << plugin;
+        }
     }
 }
 
