@@ -6,6 +6,7 @@
 #include "db/ComandoSqlite.h"
 #include "db/ComplexidadeDemo.h"
 #include "db/HonorarioDemo.h"
+#include "db/DocumentoDemo.h"
 #include "db/LancamentoDemo.h"
 #include "db/MovimentoDemo.h"
 #include "db/SchemaText.h"
@@ -64,6 +65,7 @@ void Criar(const std::string& path, int scale) {
         GravarLancamentosDemo(db);
         GravarTarefasDemo(db);
         GravarHonorariosDemo(db);
+        GravarDocumentosDemo(db);
         ExecutarSqlite(db, "COMMIT");
     }
     arquivo.Concluir();

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/util/Nutil.h"
 #include "platform/util/SysUtils.h"
 
 namespace {
@@ -39,6 +40,7 @@ ObjectDefinition objectFrom(const json& node) {
     o.PageNumber = node.value("page", false);
     o.Image = node.value("image", false);
     o.ChartSeries = node.value("chart", 0);
+    o.From = node.value("from", 0);
     o.Left = node.value("left", 0);
     o.Top = node.value("top", 0);
     o.Width = node.value("width", 10);
@@ -58,6 +60,15 @@ SectionDefinition sectionFrom(const json& node) {
     }
     for (const json& object : node.value("objects", json::array())) s.Objects.push_back(objectFrom(object));
     return s;
+}
+
+// The choices in the platform's value-list form, "Sim=1;Não=0", whose names the parameter's
+// editor shows; a choice without caption is named by its value.
+std::string ValueListOf(const std::vector<ParameterChoice>& choices) {
+    std::string list;
+    for (const ParameterChoice& choice : choices)
+        Nutil::Add(list, (choice.Caption.empty() ? choice.Value : choice.Caption) + "=" + choice.Value, ";", false);
+    return list;
 }
 
 constexpr const char* kDataFieldPrefix = "Step_1.";
@@ -99,6 +110,7 @@ std::unique_ptr<TkpxReport> ReportDefinition::BuildReport() const {
         TkqdParamItem& item = report->GetParams()->Add(p.Name, p.Kind, p.Default);
         item.SetCaption(p.Caption);
         item.SetRequired(p.Required);
+        item.SetValueList(ValueListOf(p.Choices));
     }
     TkpxLayout& layout = report->Layout();
     layout.SetHorizontalUnit(HorizontalUnit);
@@ -108,6 +120,11 @@ std::unique_ptr<TkpxReport> ReportDefinition::BuildReport() const {
         section.GroupKey = s.GroupKey;
         section.GroupDetail = s.GroupDetail;
         for (const ObjectDefinition& o : s.Objects) {
+            if (o.From > 0) {
+                if (layout.ShowInSection(s.Number, o.Name).Section() != o.From)
+                    throw Exception("Objeto '" + o.Name + "' não é da seção " + IntToStr(o.From) + ".");
+                continue;
+            }
             TkpxObject* object;
             if (o.Image) {
                 object = &layout.AddImage(s.Number, o.Name);

@@ -90,6 +90,17 @@ TkpxChart& TkpxLayout::AddChart(int section, const std::string& name, int series
     return addObject(section, std::make_unique<TkpxChart>(name, section, series));
 }
 
+TkpxObject& TkpxLayout::ShowInSection(int section, const std::string& name) {
+    TkpxSection* shower = FindSection(section);
+    if (!shower) throw Exception("Seção " + IntToStr(section) + " não existe no layout.");
+    TkpxObject* object = FindObject(name);
+    if (!object) throw Exception("Objeto '" + name + "' não existe no layout.");
+    for (const TkpxObject* shown : shower->Objects)
+        if (shown == object) throw Exception("Objeto '" + name + "' repetido na seção " + IntToStr(section) + ".");
+    shower->Objects.push_back(object);
+    return *object;
+}
+
 TkpxSection* TkpxLayout::FindSection(int number) const {
     auto found = sections_.find(number);
     return found == sections_.end() ? nullptr : found->second.get();

@@ -143,6 +143,10 @@ public:
     TkpxLabel& AddLabel(int section, const std::string& name);
     TkqdImage& AddImage(int section, const std::string& name);
     TkpxChart& AddChart(int section, const std::string& name, int series);
+    // Shows an object of another section in this section too, at the object's own position:
+    // a line printed instead of another can repeat that line's columns. Exception when the
+    // layout has no such object or section, or the section shows the object already.
+    TkpxObject& ShowInSection(int section, const std::string& name);
 
     TkpxSection* FindSection(int number) const;
     TkpxObject* FindObject(const std::string& name) const;

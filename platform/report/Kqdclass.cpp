@@ -1,5 +1,7 @@
 #include "platform/report/Kqdclass.h"
 
+#include "platform/util/Nutil.h"
+
 EkqdError::~EkqdError() = default;
 
 namespace {
@@ -16,6 +18,7 @@ TDateTime TnFraControle::GetAsDate() const { return item_.GetAsDate(); }
 void TnFraControle::SetAsInteger(int value) { item_.SetAsInteger(value); }
 void TnFraControle::SetAsString(const std::string& value) { item_.SetAsString(value); }
 void TnFraControle::SetAsDate(TDateTime value) { item_.SetAsDate(value); }
+std::string TnFraControle::GetDisplayText() const { return item_.ValueName(); }
 
 TkqdParamItem::TkqdParamItem(std::string name, TkqdParamKind kind, std::string value)
     : name_(std::move(name)), kind_(kind), value_(std::move(value)), editor_(*this) {}
@@ -46,6 +49,16 @@ void TkqdParamItem::CheckKind() const {
 }
 void TkqdParamItem::SetAsDate(TDateTime value) { value_ = DateToStr(value); }
 void TkqdParamItem::SetAsInteger(int value) { value_ = IntToStr(value); }
+
+std::string TkqdParamItem::ValueName() const {
+    if (valueList_.empty()) return value_;
+    for (const std::string& pair : Nutil::StrToStrArray(valueList_, ";")) {
+        const size_t equals = pair.find('=');
+        if (equals != std::string::npos && pair.compare(equals + 1, std::string::npos, value_) == 0)
+            return pair.substr(0, equals);
+    }
+    return value_;
+}
 
 TkqdPowerParam::TkqdPowerParam() = default;
 TkqdPowerParam::~TkqdPowerParam() = default;

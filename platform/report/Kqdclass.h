@@ -35,6 +35,9 @@ public:
     void SetAsInteger(int value);
     void SetAsString(const std::string& value);
     void SetAsDate(TDateTime value);
+    // The text the editor shows: for an item with a value list, the name of its value
+    // ("Sim=1;Não=0" with "0" shows "Não"); otherwise, and for a value the list lacks, the value.
+    std::string GetDisplayText() const;
 
 private:
     TkqdParamItem& item_;
@@ -66,6 +69,13 @@ public:
     void SetAsString(const std::string& value) { value_ = value; }
     void SetValue(const std::string& value) { value_ = value; }
 
+    // The values the editor offers with their names, in the text form "Sim=1;Não=0": pairs
+    // name=value separated by ";". Empty: the value is entered as it is.
+    const std::string& ValueList() const { return valueList_; }
+    void SetValueList(const std::string& list) { valueList_ = list; }
+    // The name the value list gives the item's value; the value itself when the list has none.
+    std::string ValueName() const;
+
     bool Required() const { return required_; }
     bool Enabled() const { return enabled_; }
     void SetRequired(bool flag) { required_ = flag; }
@@ -81,6 +91,7 @@ private:
     TkqdParamKind kind_;
     std::string caption_;
     std::string value_;
+    std::string valueList_;
     bool required_ = false;
     bool enabled_ = true;
     TnFraControle editor_;

@@ -1,6 +1,8 @@
 #pragma once
 
-// Office utilities: period counts and variant reading.
+// Office utilities: period counts, variant reading and federal registration numbers.
+
+#include <string>
 
 #include "platform/util/Api.h"
 #include "platform/util/SysUtils.h"
@@ -18,5 +20,18 @@ VLUM_API int GerarQtdePeriodo(TDateTime start, TDateTime end, int kind);
 VLUM_API int MonthsBetween(TDateTime first, TDateTime last);
 // The value as a float; fallback for null and for text that is no number (read under the locale).
 VLUM_API double VarToFloatDef(const Variant& value, double fallback);
+
+// Kind of an establishment's federal registration. The fourth value stands for a kind that is
+// not known (no CNPJ, CPF or CEI given yet).
+enum class TnTipoInscrFederal { tifCNPJ, tifCPF, tifCEI, tifDesconhecido };
+
+// The registration number formatted for display. Only the digits of the text count:
+// CNPJ 14 digits "00.000.000/0000-00", CPF 11 digits "000.000.000-00", CEI 12 digits
+// "00.000.00000/00". A text whose digits do not fit the kind (or of a kind not known) is
+// shown trimmed, as stored. With comTipo the kind's name and ": " come first ("CNPJ: ...",
+// for a known kind), for numbers shown within a line of text. The kind is read, never
+// changed; the company code is accepted as the callers pass it and is not used.
+VLUM_API std::string FormatarInscrFederal(TnTipoInscrFederal& tipo, const std::string& inscricao, int codigoEmpresa,
+                                          bool comTipo);
 
 }  // namespace Wvbfuncoes_u

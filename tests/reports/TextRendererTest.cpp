@@ -28,3 +28,25 @@ TEST(TextRenderer, HorizontalUnitBelowOneIsRefused) {
     EXPECT_THROW(layout.SetHorizontalUnit(0), Exception);
     EXPECT_EQ(layout.HorizontalUnit(), 1);
 }
+
+TEST(TextRenderer, ObjectShownByASecondSectionPrintsThereAtItsPosition) {
+    TkpxReport report(10);
+    TkpxLayout& layout = report.Layout();
+    layout.AddSection(8, 1);
+    layout.AddSection(10, 1);
+    TkpxLabel& codigo = layout.AddLabel(8, "Codigo");
+    codigo.Left = 2;
+    codigo.Width = 4;
+    TkpxLabel& observacao = layout.AddLabel(10, "Observacao");
+    observacao.Left = 8;
+    observacao.Width = 10;
+    observacao.SetCaption("nota");
+    layout.ShowInSection(10, "codigo");
+    EXPECT_THROW(layout.ShowInSection(10, "Codigo"), Exception);
+    EXPECT_THROW(layout.ShowInSection(10, "Nada"), Exception);
+    EXPECT_THROW(layout.ShowInSection(9, "Codigo"), Exception);
+    codigo.SetCaption("0001");
+    report.RepPrintSection(10);
+    report.RepPrintSection(8);
+    EXPECT_EQ(RenderText(report), "  0001  nota\n  0001\n");
+}

@@ -64,3 +64,17 @@ TEST(KqdParams, DialogStatesAndEditors) {
     EXPECT_EQ(params.GetValues("pQuebra"), "2");
     EXPECT_EQ(params.Param("pQuebra").Editor().GetAsString(), "2");
 }
+
+TEST(KqdParams, EditorShowsTheNameTheValueListGivesTheValue) {
+    TkqdPowerParam params;
+    TkqdParamItem& diaEmissao = params.Add("pDiaEmissao", TkqdParamKind::String, "0");
+    diaEmissao.SetValueList("Sim=1;Não=0");
+    TnFraControle& editor = params.EdFindFieldControl("pDiaEmissao");
+    const std::vector<std::pair<std::string, std::string>> casos = {{"0", "Não"}, {"1", "Sim"}, {"2", "2"}, {"", ""}};
+    for (const auto& [valor, mostrado] : casos) {
+        editor.SetAsString(valor);
+        EXPECT_EQ(editor.GetDisplayText(), mostrado) << valor;
+    }
+    TkqdParamItem& semLista = params.Add("pDataIni", TkqdParamKind::Date, "01/03/2025");
+    EXPECT_EQ(semLista.Editor().GetDisplayText(), "01/03/2025");
+}
