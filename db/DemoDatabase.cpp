@@ -5,6 +5,7 @@
 #include "db/CadastroDemo.h"
 #include "db/ComandoSqlite.h"
 #include "db/ComplexidadeDemo.h"
+#include "db/EstoqueContatoDemo.h"
 #include "db/LancamentoDemo.h"
 #include "db/MovimentoDemo.h"
 #include "db/SchemaText.h"
@@ -60,6 +61,7 @@ void Criar(const std::string& path, int scale) {
         GravarCustosVariaveisDemo(db, scale);
         GravarComplexidadesDemo(db);
         GravarLancamentosDemo(db);
+        GravarEstoqueContatosDemo(db);
         ExecutarSqlite(db, "COMMIT");
     }
     arquivo.Concluir();

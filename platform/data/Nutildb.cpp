@@ -7,18 +7,45 @@
 
 namespace Nutildb {
 
+namespace {
+
+// A query result that keeps what produced it, so that RefreshSQL can run it again.
+class TnDataSetConsulta : public TnClientDataSet {
+public:
+    TnDataSetConsulta(std::string statement, int maxRows, std::string indexFieldNames)
+        : statement_(std::move(statement)), maxRows_(maxRows), indexFieldNames_(std::move(indexFieldNames)) {}
+
+    void Executar(const std::vector<Variant>& values) {
+        sqlite3* db = TnConexao::Atual().Handle();
+        const SqliteStatement prepared = PrepareStatement(db, SqlDialect::ParaSQLite(statement_));
+        BindValues(db, prepared.get(), values);
+        ReadQueryResult(db, prepared.get(), maxRows_, *this);
+        if (!indexFieldNames_.empty()) SetIndexFieldNames(indexFieldNames_);
+        First();
+    }
+
+private:
+    std::string statement_;
+    int maxRows_;
+    std::string indexFieldNames_;
+};
+
+}  // namespace
+
 void TnDestruirSQL::operator()(TnClientDataSet* dataSet) const { delete dataSet; }
 
 TnSQLDataSet ExecutarSQL(const std::string& statement, const std::vector<Variant>& values, bool /*readOnly*/,
                          bool /*unidirectional*/, int maxRows, const std::string& indexFieldNames,
                          TObject* /*owner*/, bool /*open*/) {
-    sqlite3* db = TnConexao::Atual().Handle();
-    const SqliteStatement prepared = PrepareStatement(db, SqlDialect::ParaSQLite(statement));
-    BindValues(db, prepared.get(), values);
-    TnSQLDataSet result = ReadQueryResult(db, prepared.get(), maxRows);
-    if (!indexFieldNames.empty()) result->SetIndexFieldNames(indexFieldNames);
-    result->First();
-    return result;
+    auto result = std::make_unique<TnDataSetConsulta>(statement, maxRows, indexFieldNames);
+    result->Executar(values);
+    return TnSQLDataSet(result.release());
+}
+
+void RefreshSQL(TnClientDataSet& dataSet, const std::vector<Variant>& values, bool /*open*/) {
+    auto* consulta = dynamic_cast<TnDataSetConsulta*>(&dataSet);
+    if (!consulta) throw Exception("RefreshSQL: o conjunto de dados não veio de ExecutarSQL.");
+    consulta->Executar(values);
 }
 
 void DestruirSQL(TnSQLDataSet& dataSet) { dataSet.reset(); }

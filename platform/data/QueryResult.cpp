@@ -80,7 +80,7 @@ std::vector<Variant> ReadRow(sqlite3_stmt* statement, std::vector<ResultColumn>&
 
 }  // namespace
 
-TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows) {
+void ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows, TnClientDataSet& result) {
     std::vector<ResultColumn> columns = DescribeColumns(statement);
     std::vector<std::vector<Variant>> rows;
     while (maxRows < 0 || rows.size() < static_cast<size_t>(maxRows)) {
@@ -90,14 +90,14 @@ TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows) 
         rows.push_back(ReadRow(statement, columns));
     }
 
-    TnSQLDataSet result(new TnClientDataSet());
+    result.Close();
+    result.FieldDefs().Clear();
     for (const ResultColumn& column : columns) {
         const ColumnType type = column.Type();
-        result->FieldDefs().Add(column.name, type.type, type.size);
+        result.FieldDefs().Add(column.name, type.type, type.size);
     }
-    result->CreateDataSet();
-    for (const std::vector<Variant>& row : rows) result->AppendRecord(row);
-    return result;
+    result.CreateDataSet();
+    for (const std::vector<Variant>& row : rows) result.AppendRecord(row);
 }
 
 }  // namespace Nutildb
