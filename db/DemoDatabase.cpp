@@ -7,6 +7,7 @@
 #include "db/ComplexidadeDemo.h"
 #include "db/HonorarioDemo.h"
 #include "db/DocumentoDemo.h"
+#include "db/EstoqueContatoDemo.h"
 #include "db/LancamentoDemo.h"
 #include "db/MovimentoDemo.h"
 #include "db/SchemaText.h"
@@ -66,6 +67,7 @@ void Criar(const std::string& path, int scale) {
         GravarTarefasDemo(db);
         GravarHonorariosDemo(db);
         GravarDocumentosDemo(db);
+        GravarEstoqueContatosDemo(db);
         ExecutarSqlite(db, "COMMIT");
     }
     arquivo.Concluir();

@@ -7,17 +7,39 @@
 
 namespace Nutildb {
 
+namespace {
+
+// A query result that keeps what produced it, so that RefreshSQL can run it again.
+class TnDataSetConsulta : public TnClientDataSet {
+public:
+    TnDataSetConsulta(std::string statement, int maxRows, std::string indexFieldNames)
+        : statement_(std::move(statement)), maxRows_(maxRows), indexFieldNames_(std::move(indexFieldNames)) {}
+
+    void Executar(const std::vector<Variant>& values) {
+        TnConexao& connection = TnConexao::Atual();
+        sqlite3* db = connection.Handle();
+        const SqliteStatement prepared = PrepareStatement(db, SqlDialect::ParaSQLite(statement_));
+        BindValues(db, prepared.get(), values);
+        connection.Trace(prepared.get());
+        ReadQueryResult(db, prepared.get(), maxRows_, indexFieldNames_, *this);
+    }
+
+private:
+    std::string statement_;
+    int maxRows_;
+    std::string indexFieldNames_;
+};
+
+}  // namespace
+
 void TnDestruirSQL::operator()(TnClientDataSet* dataSet) const { delete dataSet; }
 
 TnSQLDataSet ExecutarSQL(const std::string& statement, const std::vector<Variant>& values, bool /*readOnly*/,
                          bool /*unidirectional*/, int maxRows, const std::string& indexFieldNames,
                          TObject* /*owner*/, bool /*open*/) {
-    TnConexao& connection = TnConexao::Atual();
-    sqlite3* db = connection.Handle();
-    const SqliteStatement prepared = PrepareStatement(db, SqlDialect::ParaSQLite(statement));
-    BindValues(db, prepared.get(), values);
-    connection.Trace(prepared.get());
-    return ReadQueryResult(db, prepared.get(), maxRows, indexFieldNames);
+    auto result = std::make_unique<TnDataSetConsulta>(statement, maxRows, indexFieldNames);
+    result->Executar(values);
+    return TnSQLDataSet(result.release());
 }
 
 TnSQLDataSet ExecutarSQLNomeado(const std::string& statement, const TnValorParametro& valueOf) {
@@ -26,7 +48,15 @@ TnSQLDataSet ExecutarSQLNomeado(const std::string& statement, const TnValorParam
     const SqliteStatement prepared = PrepareStatement(db, SqlDialect::ParaSQLite(statement));
     BindValuesByName(db, prepared.get(), valueOf);
     connection.Trace(prepared.get());
-    return ReadQueryResult(db, prepared.get(), -1, "");
+    TnSQLDataSet result(new TnClientDataSet());
+    ReadQueryResult(db, prepared.get(), -1, "", *result);
+    return result;
+}
+
+void RefreshSQL(TnClientDataSet& dataSet, const std::vector<Variant>& values, bool /*open*/) {
+    auto* consulta = dynamic_cast<TnDataSetConsulta*>(&dataSet);
+    if (!consulta) throw Exception("RefreshSQL: o conjunto de dados não veio de ExecutarSQL.");
+    consulta->Executar(values);
 }
 
 void DestruirSQL(TnSQLDataSet& dataSet) { dataSet.reset(); }

@@ -74,6 +74,12 @@ using TnValorParametro = std::function<Variant(const std::string& name)>;
 // translated statement, to valueOf(name): a value can never land on another placeholder.
 VLUM_API TnSQLDataSet ExecutarSQLNomeado(const std::string& statement, const TnValorParametro& valueOf);
 
+// Runs the statement of a data set that ExecutarSQL returned again with new values, into the
+// same object (same limit of rows and index; the cursor goes to the first row). Fields looked
+// up before are gone: look them up again. A data set that did not come from ExecutarSQL raises
+// Exception. The flag is accepted as the callers pass it.
+VLUM_API void RefreshSQL(TnClientDataSet& dataSet, const std::vector<Variant>& values, bool open = true);
+
 VLUM_API void DestruirSQL(TnSQLDataSet& dataSet);
 
 // A new data set over the same rows as the source, with its own cursor.

@@ -80,7 +80,8 @@ std::vector<Variant> ReadRow(sqlite3_stmt* statement, std::vector<ResultColumn>&
 
 }  // namespace
 
-TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows, const std::string& indexFieldNames) {
+void ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows, const std::string& indexFieldNames,
+                     TnClientDataSet& result) {
     std::vector<ResultColumn> columns = DescribeColumns(statement);
     std::vector<std::vector<Variant>> rows;
     while (maxRows < 0 || rows.size() < static_cast<size_t>(maxRows)) {
@@ -90,14 +91,14 @@ TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows, 
         rows.push_back(ReadRow(statement, columns));
     }
 
-    TnSQLDataSet result(new TnClientDataSet());
+    result.Close();
+    result.FieldDefs().Clear();
     for (const ResultColumn& column : columns) {
         const ColumnType type = column.Type();
-        result->FieldDefs().Add(column.name, type.type, type.size);
+        result.FieldDefs().Add(column.name, type.type, type.size);
     }
-    result->SetIndexFieldNames(indexFieldNames);
-    result->CreateDataSet(std::move(rows));
-    return result;
+    result.SetIndexFieldNames(indexFieldNames);
+    result.CreateDataSet(std::move(rows));
 }
 
 }  // namespace Nutildb

@@ -6,11 +6,13 @@
 
 namespace Nutildb {
 
-// Steps a bound statement and returns its rows, at most maxRows of them when maxRows >= 0,
-// as an open in-memory table. A column takes its field type from its declared type; an
+// Steps a bound statement and puts its rows, at most maxRows of them when maxRows >= 0,
+// into the in-memory table, which is closed and reopened with the statement's columns only
+// once every row has been read (a failing statement leaves it as it was). A column takes its field type from its declared type; an
 // expression from its values: the widest storage class met (integer < float < text < blob),
 // text when all are null. DATE and TIMESTAMP columns read their ISO text as dates.
 // The rows are ordered by indexFieldNames (blank: as read) once, after the fill.
-TnSQLDataSet ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows, const std::string& indexFieldNames);
+void ReadQueryResult(sqlite3* db, sqlite3_stmt* statement, int maxRows, const std::string& indexFieldNames,
+                     TnClientDataSet& result);
 
 }  // namespace Nutildb

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/report/Kpxbasedll.h"
+
+// Walks the main data set of the stock reports, one row per movement with the rows of a
+// material consecutive (CODIGOMATLESCRIT, ENTRADASAIDA, QTDEMATLCONV), adding each material's
+// movements (ENTRADASAIDA x QTDEMATLCONV) into its balance, with progress.
+// - lerLinha runs for every row, told whether it starts a material, before the row is added;
+// - finalizarMaterial runs when the material changes and after the last row, with the
+//   previous material's code (0 before the first material) and its balance; the next material
+//   starts again from 0.
+void PercorrerSaldoMateriais(TkpxBaseDll& relatorio, const std::function<void(bool novoMaterial)>& lerLinha,
+                             const std::function<void(int materialAnterior, double saldo)>& finalizarMaterial);
