@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Measures every report against its own SQL: each report definition is printed over the year 2025
+# (or its one competence, March 2025) on the demo databases of scale 10 and 50, in text and as a
+# transcript; its statements, traced with VLUM_SQL_TRACE, are replayed alone with sqlite3. Writes
+# the table to standard output (Markdown): wall time median, peak memory, SQL-only median, ratio,
+# and the scale-50/scale-10 ratio. Runs on demand, not in the test command.
+# Usage: benchmarks/reports.sh [BUILD_DIR] [RUNS] [PATTERN]
+#   BUILD_DIR holds bin/vlum; RUNS defaults to 3; PATTERN picks the definitions whose name has it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+runs=${2:-3}
+pattern=${3:-}
+vlum=$build/bin/vlum
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+missing=()
+command -v sqlite3 > /dev/null || missing+=(sqlite3)
+[ -x /usr/bin/time ] || missing+=(time)
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then echo "faltam os pacotes ${missing[*]}: apt-get install ${missing[*]}" >&2; exit 1; fi
+  apt-get install -y -qq "${missing[@]}" > /dev/null
+fi
+
+for scale in 10 50; do "$vlum" demo-db "$work/demo$scale.db" --scale "$scale"; done
+
+# The dates of a definition's parameters: a year, or the competence March 2025.
+parameters_of() {
+  python3 - "$1" <<'PY'
+import json, sys
+for p in json.load(open(sys.argv[1])).get("parameters", []):
+    if p.get("kind") != "date":
+        continue
+    name = p["name"]
+    if name.endswith(("Ini", "Inicial")):
+        print(f"-p {name}=01/01/2025")
+    elif name.endswith(("Fim", "Final")):
+        print(f"-p {name}=31/12/2025")
+    else:
+        print(f"-p {name}=01/03/2025")
+PY
+}
+
+# Median of the numbers on standard input.
+median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
+
+# "seconds kilobytes" of one run of the command.
+measure() { /usr/bin/time -f "%e %M" -o "$work/time" "$@" > /dev/null 2>&1 || true; cat "$work/time"; }
+
+echo "| Report | Format | Scale | Wall (s) | Peak (MiB) | SQL only (s) | Ratio | Scale 50/10 |"
+echo "|---|---|---|---|---|---|---|---|"
+for definition in "$build"/bin/definitions/*.json; do
+  name=$(basename "$definition" .json)
+  [[ "$name" == *"$pattern"* ]] || continue
+  plugin=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["plugin"])' "$definition")
+  mapfile -t params < <(parameters_of "$definition" | tr ' ' '\n')
+  declare -A wall=()
+  for scale in 10 50; do
+    database=$work/demo$scale.db
+    rm -f "$work/trace.sql"
+    VLUM_SQL_TRACE=$work/trace.sql "$vlum" print "$plugin" --definition "$name" --db "$database" "${params[@]}" > /dev/null 2>&1 || true
+    sql=0
+    if [ -s "$work/trace.sql" ]; then
+      sql=$(for _ in $(seq "$runs"); do measure sqlite3 -readonly "$database" ".read $work/trace.sql" | cut -d' ' -f1; done | median)
+    fi
+    for format in text transcript; do
+      samples=$(for _ in $(seq "$runs"); do measure "$vlum" print "$plugin" --definition "$name" --db "$database" --format "$format" "${params[@]}"; done)
+      seconds=$(cut -d' ' -f1 <<< "$samples" | median)
+      peak=$(cut -d' ' -f2 <<< "$samples" | median)
+      wall[$format$scale]=$seconds
+      ratio=$(awk -v a="$seconds" -v b="$sql" 'BEGIN {print (b > 0) ? sprintf("%.2f", a / b) : "-"}')
+      growth=""
+      [ "$scale" = 50 ] && growth=$(awk -v a="$seconds" -v b="${wall[${format}10]}" 'BEGIN {print (b > 0) ? sprintf("%.1f", a / b) : "-"}')
+      printf "| %s | %s | %s | %s | %.0f | %s | %s | %s |\n" "$name" "$format" "$scale" "$seconds" \
+        "$(awk -v k="$peak" 'BEGIN {print k / 1024}')" "$sql" "$ratio" "$growth"
+    done
+  done
+  unset wall
+done
