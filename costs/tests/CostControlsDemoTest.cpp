@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "host/ReportRun.h"
 #include "platform/office/Vlumsfuncoes_u.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::map<int, std::map<int, int64_t>> lancamentosPorModulo(const std::string& in
 class CostControlsDemo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        path_ = (std::filesystem::temp_directory_path() / ("vlum-controle-demo-" + std::to_string(getpid()) + ".db")).string();
+        path_ = ScratchPath("controle-demo.db");
         DemoDatabase::Criar(path_);
     }
     static void TearDownTestSuite() { std::filesystem::remove(path_); }
@@ -117,7 +117,7 @@ TEST_F(CostControlsDemo, GrandTotalOfOneCompetence) {
 
 TEST_F(CostControlsDemo, HostPrintsAllFiveInBothFormats) {
     const std::string saida =
-        (std::filesystem::temp_directory_path() / ("vlum-controle-demo-" + std::to_string(getpid()) + ".out")).string();
+        ScratchPath("controle-demo.out");
     const std::vector<std::pair<std::string, std::string>> relatorios = {
         {"vLumORControleCustoModuloSint", "-p pCompetIni=01/01/2025 -p pCompetFim=31/12/2025"},
         {"vLumORControleCustoEmpresaSint", "-p pCompetIni=01/04/2025 -p pCompetFim=31/03/2026 -p pDigitImport=23"},
@@ -138,7 +138,7 @@ TEST_F(CostControlsDemo, HostPrintsAllFiveInBothFormats) {
 
 TEST_F(CostControlsDemo, HostRefusesThirteenCompetencesWithStatusOne) {
     const std::string erro =
-        (std::filesystem::temp_directory_path() / ("vlum-controle-erro-" + std::to_string(getpid()))).string();
+        ScratchPath("controle.err");
     const std::string comando = ProgramDirectory() + "/vlum print vLumORControleCustoModuloSint --db " + path_ +
                                 " -p pCompetIni=01/01/2025 -p pCompetFim=01/01/2026 2>" + erro + " >/dev/null";
     const int status = std::system(comando.c_str());

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string horas(double minutos) {
 class MonthlyFollowUpDemo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        path_ = (std::filesystem::temp_directory_path() / ("vlum-acomp-demo-" + std::to_string(getpid()) + ".db")).string();
+        path_ = ScratchPath("acomp-demo.db");
         DemoDatabase::Criar(path_);
     }
     static void TearDownTestSuite() { std::filesystem::remove(path_); }
@@ -95,7 +95,7 @@ TEST_F(MonthlyFollowUpDemo, MinutesOfEachCompanyAndTheTotalLine) {
 
 TEST_F(MonthlyFollowUpDemo, HostPrintsBothPluginsInBothFormats) {
     const std::string saida =
-        (std::filesystem::temp_directory_path() / ("vlum-acomp-demo-" + std::to_string(getpid()) + ".out")).string();
+        ScratchPath("acomp-demo.out");
     for (const std::string plugin : {"vLumORCustoAcompMensal", "vLumORTabelaCustosAcompMensal"}) {
         for (const auto& [formato, esperado] : std::vector<std::pair<std::string, std::string>>{
                  {"text", "TOTAL"}, {"transcript", "\"pEmpresaDescr\":\"TOTAL\""}}) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "host/ReportRun.h"
 #include "host/TranscriptRenderer.h"
 #include "tests/support/TotalsChecker.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ private:
 // A demo database written once for a test suite, with an optional change made to it.
 std::string CriarDemo(const std::string& nome, const char* alteracao = nullptr) {
     const std::string caminho =
-        (std::filesystem::temp_directory_path() / ("vlum-" + nome + "-" + std::to_string(getpid()) + ".db")).string();
+        ScratchPath(nome + ".db");
     std::filesystem::remove(caminho);
     DemoDatabase::Criar(caminho, 1);
     if (alteracao) {

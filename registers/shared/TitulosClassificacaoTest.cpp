@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "db/DemoDatabase.h"
 #include "platform/data/Nutildb.h"
 #include "registers/shared/TitulosClassificacao.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 class BancoTitulos {
 public:
     explicit BancoTitulos(const std::vector<std::string>& classificacoes) {
-        path_ = (std::filesystem::temp_directory_path() / ("vlum-titulos-" + std::to_string(getpid()) + ".db")).string();
+        path_ = ScratchPath("titulos.db");
         std::filesystem::remove(path_);
         sqlite3* db = nullptr;
         EXPECT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ const std::vector<std::string> kListagens = {"vLumOREstabDoctoVenc",          "v
                                              "vLumORDoctoEstabEmit",          "vLumOREstabDoctoEmit"};
 
 std::string Temporario(const std::string& nome) {
-    return (std::filesystem::temp_directory_path() / ("vlum-doctos-" + std::to_string(getpid()) + "-" + nome)).string();
+    return ScratchPath("doctos-" + nome);
 }
 
 struct Saida {

@@ -8,6 +8,7 @@
 #include "db/DemoDatabase.h"
 #include "platform/util/SysUtils.h"
 #include "registers/tests/SecoesImpressas.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ std::vector<std::string> Valores(const std::string& consulta, const std::string&
 class RegistrosNoDemo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        caminho_ = (std::filesystem::temp_directory_path() / ("vlum-registros-demo-" + std::to_string(getpid()) + ".db"))
-                       .string();
+        caminho_ = ScratchPath("registros-demo.db");
         std::filesystem::remove(caminho_);
         DemoDatabase::Criar(caminho_);
     }

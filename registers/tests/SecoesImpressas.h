@@ -5,7 +5,6 @@
 // golden transcripts. The `vlum` program as a user runs it, too.
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/ScratchPath.h"
 
 struct SecaoImpressa {
     int secao = 0;
@@ -57,10 +57,7 @@ struct SaidaVlum {
 
 // `vlum ARGUMENTOS` through the shell.
 inline SaidaVlum ExecutarVlum(const std::string& argumentos) {
-    static int sequencia = 0;
-    const std::string arquivoErro = (std::filesystem::temp_directory_path() /
-                                     ("vlum-registros-" + std::to_string(getpid()) + "-" + std::to_string(++sequencia)))
-                                        .string();
+    const std::string arquivoErro = ScratchPath("registros.err");
     SaidaVlum resultado;
     FILE* processo = popen((ProgramDirectory() + "/vlum " + argumentos + " 2>" + arquivoErro).c_str(), "r");
     char bloco[4096];

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int64_t contar(const std::string& sql) {
 class TaskMovementDemo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        path_ = (std::filesystem::temp_directory_path() / ("vlum-tarefas-demo-" + std::to_string(getpid()) + ".db")).string();
+        path_ = ScratchPath("tarefas-demo.db");
         DemoDatabase::Criar(path_);
     }
     static void TearDownTestSuite() { std::filesystem::remove(path_); }
@@ -92,7 +92,7 @@ TEST_F(TaskMovementDemo, EveryCompanyGroupCountsItsMovements) {
 
 TEST_F(TaskMovementDemo, HostPrintsEveryReportInBothFormatsAndLayouts) {
     const std::string saida =
-        (std::filesystem::temp_directory_path() / ("vlum-tarefas-demo-" + std::to_string(getpid()) + ".out")).string();
+        ScratchPath("tarefas-demo.out");
     const std::vector<std::pair<std::string, std::string>> execucoes = {
         {"vLumORTarefaMovimResumo", "-p oStep_1=1"},
         {"vLumORTarefaMovimResumo", "-p oStep_1=0"},

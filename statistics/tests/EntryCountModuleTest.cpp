@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -14,6 +13,7 @@
 #include "host/TextRenderer.h"
 #include "platform/datamodules/Nutilform.h"
 #include "platform/report/Kpxclass.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ TEST_F(EntryCountModule, ShowsProgressOnTheReportItIsGiven) {
 }
 
 TEST(EntryCountDemo, ReportsPrintTheYearOfTheDemoDatabase) {
-    const std::string caminho = (std::filesystem::temp_directory_path() / ("vlum-lancamentos-" + std::to_string(getpid()) + ".db")).string();
+    const std::string caminho = ScratchPath("lancamentos.db");
     DemoDatabase::Criar(caminho);
     {
         const Nutildb::TnConexao conexao(caminho);

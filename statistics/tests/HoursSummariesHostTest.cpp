@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "tests/support/TestDatabase.h"
 #include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ struct Saida {
 };
 
 Saida Vlum(const std::string& argumentos) {
-    const std::string arquivoErro =
-        std::filesystem::temp_directory_path() / ("vlum-horas-err-" + std::to_string(getpid()));
+    const std::string arquivoErro = ScratchPath("horas.err");
     const std::string comando = ProgramDirectory() + "/vlum " + argumentos + " 2>" + arquivoErro;
     Saida saida{};
     FILE* pipe = popen(comando.c_str(), "r");
@@ -48,7 +47,7 @@ bool Contem(const std::string& texto, const std::string& trecho) { return texto.
 class HoursSummariesOnTheDemoDatabase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        path_ = std::filesystem::temp_directory_path() / ("vlum-horas-host-" + std::to_string(getpid()) + ".db");
+        path_ = ScratchPath("horas-host.db");
         std::filesystem::remove(path_);
         DemoDatabase::Criar(path_);
     }

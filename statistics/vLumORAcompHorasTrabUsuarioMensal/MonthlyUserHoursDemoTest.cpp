@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string parametro(const TkpxPairs& params, const std::string& nome) {
 class MonthlyUserHoursDemo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        path_ = (std::filesystem::temp_directory_path() / ("vlum-horas-demo-" + std::to_string(getpid()) + ".db")).string();
+        path_ = ScratchPath("horas-demo.db");
         DemoDatabase::Criar(path_);
     }
     static void TearDownTestSuite() { std::filesystem::remove(path_); }
@@ -81,7 +81,7 @@ TEST_F(MonthlyUserHoursDemo, EveryUsersApportionedSecondsAddUpToTheUsersRecorded
 
 TEST_F(MonthlyUserHoursDemo, HostPrintsBothFormats) {
     const std::string saida =
-        (std::filesystem::temp_directory_path() / ("vlum-horas-demo-" + std::to_string(getpid()) + ".out")).string();
+        ScratchPath("horas-demo.out");
     for (const auto& [formato, esperado] : std::vector<std::pair<std::string, std::string>>{
              {"text", "     Empresa / Usuário"}, {"transcript", "\"R15\":\"Média\""}}) {
         const std::string comando = ProgramDirectory() + "/vlum print " + kPlugin + " --db " + path_ +

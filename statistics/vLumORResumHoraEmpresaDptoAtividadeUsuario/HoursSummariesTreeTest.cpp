@@ -4,7 +4,6 @@
 // The generator is compiled into the plug-in; its sources are compiled into this test too.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "db/DemoDatabase.h"
 #include "statistics/vLumORResumHoraEmpresaDptoAtividadeUsuario/GeradorDadosResumoHorasEmpresaDepart.h"
 #include "statistics/vLumORResumHoraEmpresaDptoAtividadeUsuario/TempoUsoEmpresaDepart.h"
+#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -256,8 +256,7 @@ TEST_F(HoursSummariesTreeFixture, StatementsOfThePart) {
 // On the demo database: for each rule, the companies' apportioned time (their totals less their
 // own recorded time) adds up to the office's recorded time, month by month, within a second.
 TEST(HoursSummariesDemo, ApportionedOfficeHoursAddUpToTheOfficesRecordedHours) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("vlum-horas-demo-" + std::to_string(getpid()) + ".db")).string();
+    const std::string path = ScratchPath("horas-demo.db");
     std::filesystem::remove(path);
     DemoDatabase::Criar(path);
     struct Remover {

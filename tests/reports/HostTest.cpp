@@ -6,6 +6,7 @@
 
 #include "RunVlum.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/ScratchPath.h"
 
 TEST(Host, ListsEveryPluginWithClassAndVersion) {
     Outcome listed = vlum("list");
@@ -40,7 +41,7 @@ TEST(Host, UsageErrorsExitWithTwo) {
 class HostPrint : public ::testing::Test {
 protected:
     TestDatabase database{"custos.sql"};
-    std::string out = std::filesystem::temp_directory_path() / ("vlum-out-" + std::to_string(getpid()) + ".txt");
+    std::string out = ScratchPath("out.txt");
     void TearDown() override { std::filesystem::remove(out); }
     std::string print(const std::string& pData, const std::string& format) {
         return "print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=" + pData +

@@ -1,18 +1,16 @@
 #include "RunVlum.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "tests/support/TestDatabase.h"
 #include "host/PluginDirectory.h"
+#include "tests/support/ScratchPath.h"
 
 Outcome vlum(const std::string& arguments) {
-    static int sequence = 0;
-    const std::string errFile = std::filesystem::temp_directory_path() /
-                                ("vlum-err-" + std::to_string(getpid()) + "-" + std::to_string(++sequence));
+    const std::string errFile = ScratchPath("vlum.err");
     const std::string command = ProgramDirectory() + "/vlum " + arguments + " 2>" + errFile;
     Outcome outcome{};
     FILE* pipe = popen(command.c_str(), "r");

@@ -1,13 +1,13 @@
 #include "TestDatabase.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "db/DemoDatabase.h"
+#include "tests/support/ScratchPath.h"
 
 std::string SourcePath(const std::string& relative) { return std::string(VLUM_SOURCE_DIR) + "/" + relative; }
 
@@ -20,9 +20,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 TestDatabase::TestDatabase(const std::string& fixture) {
-    static int sequence = 0;
-    path_ = (std::filesystem::temp_directory_path() /
-             ("vlum-test-" + std::to_string(getpid()) + "-" + std::to_string(++sequence) + ".db")).string();
+    path_ = ScratchPath("test.db");
     sqlite3* db = nullptr;
     if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK) throw Exception("não foi possível criar " + path_);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(db, sqlite3_close);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "db/DemoDatabase.h"
 #include "platform/util/Classes.h"
+#include "tests/support/ScratchPath.h"
 
 namespace fs = std::filesystem;
 
@@ -76,7 +76,7 @@ std::string Conteudo(const fs::path& path) {
 class DemoDatabaseTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        pasta_ = fs::temp_directory_path() / ("vlum_demodb_" + std::to_string(getpid()));
+        pasta_ = ScratchPath("demodb");
         fs::create_directories(pasta_);
         DemoDatabase::Criar(Banco1().string(), 1);
     }

@@ -4,7 +4,6 @@
 // removed when the object goes. Tests open it read-only through TnConexao, as the reports do.
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,11 +11,12 @@
 
 #include "db/DemoDatabase.h"
 #include "platform/util/Classes.h"
+#include "tests/support/ScratchPath.h"
 
 class ScriptDatabase {
 public:
     ScriptDatabase(const std::string& name, const char* script, bool withSchema = false)
-        : path_((std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".db")).string()) {
+        : path_(ScratchPath(name + ".db")) {
         std::filesystem::remove(path_);
         sqlite3* raw = nullptr;
         const int opened = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
