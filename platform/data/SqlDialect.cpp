@@ -39,11 +39,13 @@ bool SameWord(std::string_view a, std::string_view b) {
     return true;
 }
 
-// strftime code for an EXTRACT part; nullptr for parts SQLite has no code for here.
-const char* StrftimeCode(std::string_view part) {
-    if (SameWord(part, "YEAR")) return "%Y";
-    if (SameWord(part, "MONTH")) return "%m";
-    if (SameWord(part, "DAY")) return "%d";
+// Where an EXTRACT part lies in a date as the database stores it, ISO text "yyyy-mm-dd[ hh:mm:ss]":
+// substr arguments "start, length"; nullptr for parts not read here. Reading the digits in place
+// gives what strftime gives for such a text, without parsing the date on every row.
+const char* IsoDatePart(std::string_view part) {
+    if (SameWord(part, "YEAR")) return "1, 4";
+    if (SameWord(part, "MONTH")) return "6, 2";
+    if (SameWord(part, "DAY")) return "9, 2";
     return nullptr;
 }
 
@@ -140,18 +142,18 @@ private:
         return i + 1;
     }
 
-    // EXTRACT(YEAR|MONTH|DAY FROM x) -> CAST(strftime('%Y', x) AS INTEGER)
+    // EXTRACT(YEAR|MONTH|DAY FROM x) -> CAST(substr(x, 1, 4) AS INTEGER)
     size_t TryExtract(size_t i, size_t end) {
         size_t close = CallClosing(i, end);
         if (close == kNone) return kNone;
         size_t part = SkipSpace(SkipSpace(i + 1, end) + 1, close);
-        const char* code = part < close && tokens_[part].kind == Kind::Word ? StrftimeCode(tokens_[part].text) : nullptr;
+        const char* code = part < close && tokens_[part].kind == Kind::Word ? IsoDatePart(tokens_[part].text) : nullptr;
         size_t from = SkipSpace(part + 1, close);
         if (code == nullptr || !IsWord(from, "FROM")) return kNone;
-        Append("CAST(strftime('");
-        text_ += code;
-        text_ += "', ";
+        Append("CAST(substr(");
         WriteTrimmed(from + 1, close);
+        text_ += ", ";
+        text_ += code;
         Append(") AS INTEGER)");
         return close + 1;
     }

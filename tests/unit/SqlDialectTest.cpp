@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,16 +28,38 @@ TEST_P(SqlDialectCases, RewritesIntoSQLite) {
 
 const DialectCase kExtract[] = {
     {"Year", "select EXTRACT(YEAR FROM T.DATAUSO) ANO from TEMPOUSO T",
-     "select CAST(strftime('%Y', T.DATAUSO) AS INTEGER) ANO from TEMPOUSO T"},
+     "select CAST(substr(T.DATAUSO, 1, 4) AS INTEGER) ANO from TEMPOUSO T"},
     {"MonthLowerCaseWithCalls", "extract( month from coalesce(T.DATAUSO, date('now')) )",
-     "CAST(strftime('%m', coalesce(T.DATAUSO, date('now'))) AS INTEGER)"},
-    {"Day", "Extract(Day From X)", "CAST(strftime('%d', X) AS INTEGER)"},
+     "CAST(substr(coalesce(T.DATAUSO, date('now')), 6, 2) AS INTEGER)"},
+    {"Day", "Extract(Day From X)", "CAST(substr(X, 9, 2) AS INTEGER)"},
     {"InsideCoalesce", "COALESCE(EXTRACT(YEAR FROM T.DATAUSO),2024) ANO",
-     "COALESCE(CAST(strftime('%Y', T.DATAUSO) AS INTEGER),2024) ANO"},
+     "COALESCE(CAST(substr(T.DATAUSO, 1, 4) AS INTEGER),2024) ANO"},
     {"UnknownPartStays", "EXTRACT(WEEKDAY FROM X)", "EXTRACT(WEEKDAY FROM X)"},
     {"UnclosedStays", "EXTRACT(YEAR FROM X", "EXTRACT(YEAR FROM X"},
 };
 INSTANTIATE_TEST_SUITE_P(SqlDialectExtract, SqlDialectCases, ::testing::ValuesIn(kExtract), CaseName);
+
+// The parts read in place equal what SQLite's date functions give for the dates the database
+// holds: a date alone, a date with a time, the last instant of a year, and no date.
+TEST(SqlDialectExtractValues, EqualTheDateFunctionsOnStoredDates) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+    const std::string rewritten = SqlDialect::ParaSQLite(
+        "select EXTRACT(YEAR FROM D) IS CAST(strftime('%Y', D) AS INTEGER), "
+        "EXTRACT(MONTH FROM D) IS CAST(strftime('%m', D) AS INTEGER), "
+        "EXTRACT(DAY FROM D) IS CAST(strftime('%d', D) AS INTEGER) from (select :d D)");
+    const char* const dates[] = {"2025-03-07", "2024-02-29 08:15:00", "2025-12-31 23:59:59.999", "0999-01-01", nullptr};
+    for (const char* date : dates) {
+        sqlite3_stmt* raw_statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db.get(), rewritten.c_str(), -1, &raw_statement, nullptr), SQLITE_OK);
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw_statement, sqlite3_finalize);
+        if (date) sqlite3_bind_text(statement.get(), 1, date, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(statement.get()), SQLITE_ROW);
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(sqlite3_column_int(statement.get(), column), 1) << (date ? date : "NULL") << " part " << column;
+    }
+}
 
 const DialectCase kCast[] = {
     {"AsDate", "where cast(NN.DATAENTRADANE as Date) <= :dataPosicaoEstoque",
