@@ -21,9 +21,9 @@ struct ColunaComparada {
     double anterior;
 };
 
-// An object of the line and the column it shows.
+// An object of the line, found once, and the column it shows.
 struct ObjetoDaLinha {
-    std::string nome;
+    TkpxLabel* etiqueta;
     TField* campo;
 };
 
@@ -43,7 +43,8 @@ void ImprimirListagemDetalhe(TkpxBaseDll& relatorio, const TnListagemDetalhe& li
     }
     std::vector<ObjetoDaLinha> objetos;
     for (const std::string& nome : listagem.Objetos)
-        objetos.push_back({nome, dados.FieldByName(nome.substr(std::string(kPrefixoColuna).size()))});
+        objetos.push_back({&relatorio.Report()->LabelByName(nome),
+                           dados.FieldByName(nome.substr(std::string(kPrefixoColuna).size()))});
 
     double chaveAnterior = 0;
     if (listagem.InicioDaPrimeiraLinha && !dados.IsEmpty())
@@ -62,7 +63,7 @@ void ImprimirListagemDetalhe(TkpxBaseDll& relatorio, const TnListagemDetalhe& li
             coluna.anterior = valor;
         }
         for (const ObjetoDaLinha& objeto : objetos)
-            relatorio.RepObjCaption(objeto.nome, repetida ? std::string() : objeto.campo->AsString());
+            objeto.etiqueta->SetCaption(repetida ? std::string() : objeto.campo->AsString());
         if (rotular) rotular(repetida);
         relatorio.RepPrintSection(8);
         relatorio.RepShowProgress(++contador, total);
