@@ -1,4 +1,4 @@
-// The monthly hours summary by company and department (Parts 2.101 and 2.102) on the small
+// The monthly hours summary by company and department on the small
 // fixture tests/fixtures/horas.sql, against golden transcripts.
 //
 // The fixture's first quarter of 2025 holds companies 1 and 2 with time in every month,
