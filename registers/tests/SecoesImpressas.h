@@ -1,6 +1,6 @@
 #pragma once
 
-// What a stock, invoice, contact or activity report printed, read back from its record: each
+// What a register report printed, read back from its record: each
 // printed section with its print parameters by name, for checks worked out apart from the
 // golden transcripts. The `vlum` program as a user runs it, too.
 
