@@ -164,7 +164,8 @@ void TvLumORSituacaoTarefa::ImprimirInterno() {
     tabela->First();
     int tarefaAnterior = -1;
     // The user as a value: no user and the administrator (0) are two groups.
-    Variant usuarioAnterior(-1);
+    const Variant nenhumAnterior(-1);
+    Variant usuarioAnterior = nenhumAnterior;
     auto cabecalhoTarefa = [&](const char* prefixo) {
         RepParam("RQuebra1", prefixo + CodigoTarefaFormatado(tCodigoTarefa->AsInteger()) + " - " + tDescrTarefa->AsString());
         RepPrintSection(kSecaoGrupo);
@@ -178,9 +179,9 @@ void TvLumORSituacaoTarefa::ImprimirInterno() {
                 cabecalhoTarefa("Tarefa: ");
             }
         } else {
-            const bool outroUsuario = !(usuario == usuarioAnterior);
+            const bool outroUsuario = Compare(usuario, usuarioAnterior) != 0;
             if (outroUsuario) {
-                if (!(usuarioAnterior == Variant(-1))) RepPrintSection(kSecaoEntreGrupos);
+                if (Compare(usuarioAnterior, nenhumAnterior) != 0) RepPrintSection(kSecaoEntreGrupos);
                 RepParam("RQuebra1", tNomeUsuario->AsString() == kSemUsuario
                                          ? "Usuário: " + tNomeUsuario->AsString()
                                          : "Usuário: " + CodigoTarefaFormatado(tCodigoUsuario->AsInteger()) + " - " +
