@@ -11,6 +11,7 @@
 #include "db/LancamentoDemo.h"
 #include "db/MovimentoDemo.h"
 #include "db/SchemaText.h"
+#include "db/CamposTarefaDemo.h"
 #include "db/TarefaDemo.h"
 #include "platform/util/Classes.h"
 
@@ -65,6 +66,7 @@ void Criar(const std::string& path, int scale) {
         GravarComplexidadesDemo(db);
         GravarLancamentosDemo(db);
         GravarTarefasDemo(db);
+        GravarCamposTarefaDemo(db);
         GravarHonorariosDemo(db);
         GravarDocumentosDemo(db);
         GravarEstoqueContatosDemo(db);

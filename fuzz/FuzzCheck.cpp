@@ -27,6 +27,7 @@ Check CheckByName(std::string_view name) {
         {"inclusao", CheckInclusao},     {"filtro", CheckFiltro},
         {"formatfloat", CheckFormatFloat}, {"conversao", CheckConversao},
         {"formatdatetime", CheckFormatDateTime}, {"sqldialect", CheckSqlDialect},
+        {"objecttext", CheckObjectText},
     };
     for (const auto& [known, check] : kChecks)
         if (known == name) return check;

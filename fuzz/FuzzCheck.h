@@ -28,6 +28,7 @@ void CheckFormatFloat(std::string_view input);     // FormatFloat masks and valu
 void CheckConversao(std::string_view input);       // date and number text conversions
 void CheckFormatDateTime(std::string_view input);  // FormatDateTime formats and values
 void CheckSqlDialect(std::string_view input);      // the SQL dialect layer
+void CheckObjectText(std::string_view input);      // stored parameter lists
 
 // The check of a target by its name; nullptr for an unknown name.
 using Check = void (*)(std::string_view);

@@ -17,7 +17,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD
 cmake --build "$build" --target vlum_fuzz_targets >&2
 
 mkdir -p "$build/artifacts"
-for target in inclusao filtro formatfloat conversao formatdatetime sqldialect; do
+for target in inclusao filtro formatfloat conversao formatdatetime sqldialect objecttext; do
   found="$build/corpus/$target"
   mkdir -p "$found"
   echo "fuzz_$target: ${seconds}s" >&2

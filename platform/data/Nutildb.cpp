@@ -61,6 +61,12 @@ void RefreshSQL(TnClientDataSet& dataSet, const std::vector<Variant>& values, bo
 
 void DestruirSQL(TnSQLDataSet& dataSet) { dataSet.reset(); }
 
+TnClientDataSet& CDS(TObject* component) {
+    auto* dataSet = dynamic_cast<TnClientDataSet*>(component);
+    if (!dataSet) throw Exception("CDS: o componente não é um conjunto de dados em memória.");
+    return *dataSet;
+}
+
 std::unique_ptr<TnClientDataSet> CloneCDS(const TnClientDataSet& source) { return source.Clone(); }
 
 void CopyDataCDS(const TnClientDataSet& source, TnClientDataSet& destination) { destination.CopyFrom(source); }

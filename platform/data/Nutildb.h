@@ -82,6 +82,10 @@ VLUM_API void RefreshSQL(TnClientDataSet& dataSet, const std::vector<Variant>& v
 
 VLUM_API void DestruirSQL(TnSQLDataSet& dataSet);
 
+// The client data set a component is: the in-memory table behind a query result. Exception
+// when the component is none (or null).
+VLUM_API TnClientDataSet& CDS(TObject* component);
+
 // A new data set over the same rows as the source, with its own cursor.
 VLUM_API std::unique_ptr<TnClientDataSet> CloneCDS(const TnClientDataSet& source);
 // Copies the source's fields and rows into the destination.

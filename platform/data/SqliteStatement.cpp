@@ -1,5 +1,7 @@
 #include "platform/data/SqliteStatement.h"
 
+#include "platform/data/FuncoesSql.h"
+
 #include <string_view>
 
 #include "platform/util/Classes.h"
@@ -22,6 +24,7 @@ std::string statementStart(const std::string& sql) {
 }  // namespace
 
 void RaiseDatabaseError(sqlite3* db, const std::string& sql) {
+    RelancarFalhaFuncaoSql();
     throw EDatabaseError(std::string(sqlite3_errmsg(db)) + "\nComando: " + statementStart(sql));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/data/FuncoesSql.h"
 #include "platform/data/Nutildb.h"
 #include "platform/util/Classes.h"
 
@@ -28,6 +29,7 @@ TnConexao::TnConexao(const std::string& path) {
         throw EDatabaseError("Não foi possível abrir o banco de dados '" + path + "': " +
                              (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    RegistrarFuncoesSql(raw);
     if (const char* trace = std::getenv("VLUM_SQL_TRACE"); trace != nullptr && *trace != '\0') {
         trace_.reset(std::fopen(trace, "a"));
         if (!trace_) throw EDatabaseError(std::string("Não foi possível abrir o arquivo de rastreio de SQL '") + trace + "'.");

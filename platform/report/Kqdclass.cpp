@@ -4,12 +4,6 @@
 
 EkqdError::~EkqdError() = default;
 
-namespace {
-
-constexpr size_t kMaxParamName = 128;
-
-}  // namespace
-
 TnFraControle::TnFraControle(TkqdParamItem& item) : item_(item) {}
 TnFraControle::~TnFraControle() = default;
 int TnFraControle::GetAsInteger() const { return item_.GetAsInteger(); }
@@ -64,7 +58,7 @@ TkqdPowerParam::TkqdPowerParam() = default;
 TkqdPowerParam::~TkqdPowerParam() = default;
 
 TkqdParamItem& TkqdPowerParam::Add(const std::string& name, TkqdParamKind kind, const std::string& value) {
-    if (name.empty() || Utf8Length(name) > kMaxParamName)
+    if (name.empty() || Utf8Length(name) > kMaxNameLength)
         throw EkqdError("Nome de parâmetro inválido: '" + name + "'");
     if (byName_.count(name) != 0) throw EkqdError("Parâmetro duplicado: '" + name + "'");
     items_.push_back(std::make_unique<TkqdParamItem>(name, kind, value));

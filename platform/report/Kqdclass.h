@@ -75,6 +75,9 @@ public:
     void SetValueList(const std::string& list) { valueList_ = list; }
     // The name the value list gives the item's value; the value itself when the list has none.
     std::string ValueName() const;
+    // The data dictionary entry the item's values come from ("DICSIMNAO"); empty when none.
+    const std::string& DictionaryName() const { return dictionaryName_; }
+    void SetDictionaryName(const std::string& name) { dictionaryName_ = name; }
 
     bool Required() const { return required_; }
     bool Enabled() const { return enabled_; }
@@ -92,6 +95,7 @@ private:
     std::string caption_;
     std::string value_;
     std::string valueList_;
+    std::string dictionaryName_;
     bool required_ = false;
     bool enabled_ = true;
     TnFraControle editor_;
@@ -101,6 +105,8 @@ private:
 // Names are compared ignoring case (accented letters included) and hold at most 128 characters.
 class VLUM_API TkqdPowerParam : public TObject {
 public:
+    static constexpr size_t kMaxNameLength = 128;  // characters
+
     TkqdPowerParam();
     ~TkqdPowerParam() override;
 

@@ -20,4 +20,5 @@ const char* Exception::what() const noexcept { return message_.c_str(); }
 
 EConvertError::~EConvertError() = default;
 EDatabaseError::~EDatabaseError() = default;
+EParserError::~EParserError() = default;
 ERangeError::~ERangeError() = default;

@@ -36,6 +36,13 @@ public:
     ~EConvertError() override;
 };
 
+// A text that does not follow its grammar; the message names the fault and its position.
+class VLUM_API EParserError : public Exception {
+public:
+    using Exception::Exception;
+    ~EParserError() override;
+};
+
 // A position outside a list or an array.
 class VLUM_API ERangeError : public Exception {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-// Base of the task movement summaries and analytic lists: all of them are at version 1.0.0.0
-// and take no part in the parameter dialog.
+// Base of the task reports (movement summaries and analytic lists, registers, statements of
+// task situations): all of them are at version 1.0.0.0 and take no part in the parameter dialog.
 
 #include <string>
 

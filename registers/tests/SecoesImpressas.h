@@ -1,6 +1,6 @@
 #pragma once
 
-// What a stock, invoice, contact or activity report printed, read back from its record: each
+// What a register report printed, read back from its record: each
 // printed section with its print parameters by name, for checks worked out apart from the
 // golden transcripts. The `vlum` program as a user runs it, too.
 
@@ -21,6 +21,8 @@
 struct SecaoImpressa {
     int secao = 0;
     std::map<std::string, std::string> parametros;
+    std::map<std::string, std::string> legendas;  // what each layout object showed
+    int pagina = 0;
 };
 
 inline std::vector<SecaoImpressa> SecoesImpressas(const std::string& plugin, const ParameterValues& valores) {
@@ -30,8 +32,9 @@ inline std::vector<SecaoImpressa> SecoesImpressas(const std::string& plugin, con
     for (const TkpxEvent& evento : impresso.Report->Events()) {
         const auto* secao = std::get_if<TkpxSectionPrinted>(&evento);
         if (!secao) continue;
-        SecaoImpressa lida{secao->Section, {}};
+        SecaoImpressa lida{secao->Section, {}, {}, secao->Page};
         for (const auto& [nome, valor] : secao->Params) lida.parametros[nome] = valor;
+        for (const auto& [nome, valor] : secao->Captions) lida.legendas[nome] = valor;
         secoes.push_back(std::move(lida));
     }
     return secoes;
