@@ -45,7 +45,7 @@ void expectCasos(const std::string& plugin, const std::string& golden, const std
     for (const GoldenCaso& caso : casos) {
         texto += nlohmann::ordered_json{{"caso", caso.Nome}}.dump() + "\n";
         try {
-            texto += render(*PrintPlugin(plugin, caso.Parametros).Report);
+            texto += render(*PrintPlugin(plugin, caso.Parametros, caso.Ajustar).Report);
         } catch (const std::exception& e) {
             texto += nlohmann::ordered_json{{"erro", e.what()}}.dump() + "\n";
         }

@@ -26,6 +26,7 @@ void ExpectMatchesGolden(const std::string& golden, const std::string& actual);
 struct GoldenCaso {
     std::string Nome;
     ParameterValues Parametros;
+    std::function<void(ReportDefinition&)> Ajustar = nullptr;  // changes the definition first (a test query)
 };
 
 // Every case's transcript (or a line {"erro": message} when the run raised) after a line
