@@ -9,7 +9,7 @@ const char* const kUsage =
     "uso:\n"
     "  vlum list [--plugins DIR]\n"
     "  vlum print PLUGIN --db FILE [-p NAME=VALUE]... [--definition NAME]\n"
-    "             [--format text|transcript] [--out FILE|-] [--plugins DIR]\n"
+    "             [--format text|transcript] [--out FILE|-] [--charts DIR] [--plugins DIR]\n"
     "  vlum params PLUGIN [--definition NAME] [--plugins DIR]\n"
     "  vlum dialog PLUGIN [-p NAME=VALUE]... [--definition NAME] [--plugins DIR]\n"
     "  vlum demo-db FILE [--scale N]\n"
@@ -35,7 +35,7 @@ const std::map<std::string, CommandSpec>& commands() {
           "carregam vão para a saída de erros, com o motivo.\n"
           "  --plugins DIR        diretório dos plug-ins (padrão: plugins/ ao lado do programa)\n"}},
         {"print",
-         {{"-p", "--db", "--definition", "--format", "--out", "--plugins"},
+         {{"-p", "--db", "--definition", "--format", "--out", "--charts", "--plugins"},
           true,
           "uso: vlum print PLUGIN --db FILE [opções]\n"
           "Imprime o relatório do plug-in com os dados do banco FILE.\n"
@@ -45,6 +45,7 @@ const std::map<std::string, CommandSpec>& commands() {
           "  --definition NAME    outra definição de relatório do mesmo plug-in\n"
           "  --format text|transcript  páginas em texto (padrão) ou linhas JSON\n"
           "  --out FILE|-         grava em FILE em vez da saída padrão (- é a saída padrão)\n"
+          "  --charts DIR         grava cada gráfico impresso em DIR como DEFINIÇÃO-N.svg\n"
           "  --plugins DIR        diretório dos plug-ins\n"}},
         {"params",
          {{"--definition", "--plugins"},
@@ -137,6 +138,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         else if (argument == "--definition") line.Definition = valueAfter(i);
         else if (argument == "--format") line.Format = valueAfter(i);
         else if (argument == "--out") line.Output = valueAfter(i);
+        else if (argument == "--charts") line.Charts = valueAfter(i);
         else if (argument == "--plugins") line.Plugins = valueAfter(i);
         else if (argument == "--scale") {
             line.Scale = StrToIntDef(valueAfter(i), 0);

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string Definition;
     std::string Format = "text";
     std::string Output;    // --out; empty or "-" is standard output
+    std::string Charts;    // --charts: directory of the charts' SVG pictures; empty: none
     std::string Plugins;
     int Scale = 1;
     ParameterValues Parameters;

@@ -40,6 +40,7 @@ ObjectDefinition objectFrom(const json& node) {
     o.PageNumber = node.value("page", false);
     o.Image = node.value("image", false);
     o.ChartSeries = node.value("chart", 0);
+    o.ChartTitle = node.value("title", "");
     o.From = node.value("from", 0);
     o.Left = node.value("left", 0);
     o.Top = node.value("top", 0);
@@ -129,7 +130,9 @@ std::unique_ptr<TkpxReport> ReportDefinition::BuildReport() const {
             if (o.Image) {
                 object = &layout.AddImage(s.Number, o.Name);
             } else if (o.ChartSeries > 0) {
-                object = &layout.AddChart(s.Number, o.Name, o.ChartSeries);
+                TkpxGrafico& grafico = layout.AddChart(s.Number, o.Name, o.ChartSeries);
+                grafico.Chart().Title = o.ChartTitle;
+                object = &grafico;
             } else {
                 TkpxLabel& label = layout.AddLabel(s.Number, o.Name);
                 if (!o.Text.empty()) label.SetCaption(o.Text);

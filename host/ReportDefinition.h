@@ -35,6 +35,7 @@ struct ObjectDefinition {
     bool PageNumber = false;
     bool Image = false;
     int ChartSeries = 0;  // > 0: a chart with that many series
+    std::string ChartTitle;
     int From = 0;         // > 0: the object of that section, shown here too
     int Left = 0, Top = 0, Width = 10;
     TkpxAlignment Alignment = TkpxAlignment::Left;

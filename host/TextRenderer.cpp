@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 #include <vector>
 
+#include "host/ChartText.h"
 #include "platform/util/SysUtils.h"
 
 namespace {
@@ -82,6 +84,20 @@ void TextWriter::SectionPrinted(const TkpxReport& report, const TkpxSectionPrint
         const size_t top = static_cast<size_t>(std::clamp(object->Top, 0, static_cast<int>(lines.size()) - 1));
         place(lines[top], *object, layout.HorizontalUnit(), text);
     }
+    // A chart takes the place of its object: its lines go in at the object's line and column,
+    // the section's later lines after them.
+    std::vector<std::pair<size_t, std::vector<Line>>> charts;
+    for (const TkpxChartSnapshot& chart : printed.Charts) {
+        const TkpxObject* object = layout.FindObject(chart.Name);
+        const size_t top = static_cast<size_t>(std::clamp(object->Top, 0, static_cast<int>(lines.size()) - 1));
+        const Line indent(static_cast<size_t>(std::max(object->Left, 0) / layout.HorizontalUnit()), U' ');
+        std::vector<Line> drawn;
+        for (const std::string& text : ChartTextLines(chart)) drawn.push_back(indent + decode(text));
+        charts.emplace_back(top, std::move(drawn));
+    }
+    std::stable_sort(charts.begin(), charts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto& [top, drawn] : charts)
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(top), drawn.begin(), drawn.end());
     std::string text;
     for (Line& line : lines) {
         while (!line.empty() && line.back() == U' ') line.pop_back();

@@ -6,6 +6,7 @@
 
 // The printed pages as plain text: each section laid out as its objects say (line within the
 // section, column, width, alignment), pages separated by a rule, the messages after the report.
+// A chart is drawn as a bar chart of text (ChartTextLines) in place of its object.
 class TextWriter : public ReportWriter {
 public:
     using ReportWriter::ReportWriter;

@@ -1,5 +1,7 @@
 #include "host/TranscriptRenderer.h"
 
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +16,24 @@ ordered_json objectOf(const TkpxPairs& pairs) {
     return result;
 }
 
+// A whole value as a whole number, any other as it is.
+ordered_json numberOf(double value) {
+    const double whole = std::trunc(value);
+    if (whole == value && std::fabs(value) < 1e15) return static_cast<int64_t>(whole);
+    return value;
+}
+
+ordered_json chartOf(const TkpxChartSnapshot& chart) {
+    ordered_json series = ordered_json::array();
+    for (const TkpxChartSeriesShot& shot : chart.Series) {
+        ordered_json points = ordered_json::array();
+        for (const TkpxChartPoint& point : shot.Points)
+            points.push_back({{"value", numberOf(point.Value)}, {"label", point.Label}, {"text", point.Text}});
+        series.push_back({{"format", shot.ValueFormat}, {"points", points}});
+    }
+    return {{"title", chart.Title}, {"legend", chart.Legend}, {"textStyle", chart.TextStyle}, {"series", series}};
+}
+
 ordered_json sectionLine(const TkpxSectionPrinted& printed) {
     ordered_json line;
     line["section"] = printed.Section;
@@ -24,11 +44,7 @@ ordered_json sectionLine(const TkpxSectionPrinted& printed) {
     if (!printed.Styles.empty()) line["styles"] = objectOf(printed.Styles);
     if (!printed.Charts.empty()) {
         ordered_json charts = ordered_json::object();
-        for (const TkpxChartSnapshot& chart : printed.Charts) {
-            ordered_json series = ordered_json::array();
-            for (const TkpxPairs& points : chart.Series) series.push_back(objectOf(points));
-            charts[chart.Name] = series;
-        }
+        for (const TkpxChartSnapshot& chart : printed.Charts) charts[chart.Name] = chartOf(chart);
         line["charts"] = charts;
     }
     return line;

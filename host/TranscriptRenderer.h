@@ -6,6 +6,8 @@
 
 // JSON lines, one object per printed section or progress step, then the messages:
 //   {"section":8,"page":1,"params":{...},"captions":{...},"row":{...}}
+// with, for a section that holds a chart, "charts":{"Gráfico1":{"title":...,"legend":[lines],
+// "textStyle":1,"series":[{"format":"0","points":[{"value":3,"label":"Sim","text":"3"}]}]}}
 //   {"progress":[1,3]}
 //   {"message":{"kind":1,"text":"..."}}
 class TranscriptWriter : public ReportWriter {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "db/DemoDatabase.h"
+#include "host/ChartPictures.h"
 #include "host/CommandLine.h"
 #include "host/DialogRun.h"
 #include "host/OutputFile.h"
@@ -65,10 +66,14 @@ void printReport(const CommandLine& line) {
     std::unique_ptr<ReportWriter> writer;
     if (line.Format == "transcript") writer = std::make_unique<TranscriptWriter>(output.Stream());
     else writer = std::make_unique<TextWriter>(output.Stream());
-    PrintedReport printed = PrintReport(plugin, definition, line.Parameters, bar.Observer(), writer.get());
+    std::unique_ptr<ChartPictures> pictures;
+    if (!line.Charts.empty()) pictures = std::make_unique<ChartPictures>(*writer, line.Charts, line.Database);
+    TkpxPrintSink* sink = pictures ? static_cast<TkpxPrintSink*>(pictures.get()) : writer.get();
+    PrintedReport printed = PrintReport(plugin, definition, line.Parameters, bar.Observer(), sink);
     bar.Finish();
     writer->Finish(*printed.Report);
     output.Commit();
+    if (pictures) pictures->Commit();
     if (PrintedNothing(*printed.Report)) std::cerr << "Nenhum dado para os parâmetros informados.\n";
 }
 

@@ -12,10 +12,10 @@ while [ $# -gt 1 ] && [ "$1" = --target ]; do
   shift 2
 done
 
-packages=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev)
 
-has_header() {
-  echo "#include <$1>" | c++ -x c++ -std=c++20 -fsyntax-only - >/dev/null 2>&1
+has_header() {  # header [compiler options]
+  echo "#include <$1>" | c++ -x c++ -std=c++20 -fsyntax-only "${@:2}" - >/dev/null 2>&1
 }
 
 # Whether a package is present: asked to dpkg where there is one, otherwise told by the command
@@ -35,6 +35,7 @@ present() {
     libgtest-dev) has_header gtest/gtest.h ;;
     libgmock-dev) has_header gmock/gmock.h ;;
     libbenchmark-dev) has_header benchmark/benchmark.h ;;
+    libxml2-dev) has_header libxml/parser.h -I/usr/include/libxml2 ;;
   esac
 }
 

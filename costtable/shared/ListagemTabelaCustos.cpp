@@ -1,11 +1,10 @@
 #include "costtable/shared/ListagemTabelaCustos.h"
 
+#include "costtable/shared/ModuloCustos.h"
 #include "platform/util/SysUtils.h"
 
 TnClientDataSet& TnListagemTabelaCustos::Conjunto(const std::string& nome) const {
-    TnClientDataSet* conjunto = modulo.FindComponent(nome);
-    if (!conjunto) throw Exception("Componente não encontrado: " + nome);
-    return *conjunto;
+    return ConjuntoModuloCustos(modulo, nome);
 }
 
 std::string ValorTabela(double valor) { return FormatFloat("#,###,##0.00", valor); }

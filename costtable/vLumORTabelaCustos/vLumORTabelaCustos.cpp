@@ -6,14 +6,13 @@
 
 #include "costtable/vLumORTabelaCustos/TabelaCustosExecucao.h"
 #include "costtable/shared/ClassificacaoCusto.h"
+#include "costtable/shared/ModuloCustos.h"
 #include "frame/kpxBaseDllReg.h"
 #include "platform/datamodules/Nutilform.h"
 #include "platform/report/KpxSectionHook.h"
 #include "platform/util/SysUtils.h"
 
 namespace {
-
-constexpr const char* kModuloCustos = "TvLumDPCustoFixoCustoVariavel";
 
 // Report parameters the cost module receives, each under the same name.
 constexpr const char* kEntradasModulo[] = {"pCodigoEmpresa", "pCompet",       "pQuebraTotDpto", "pQuebra",
@@ -77,7 +76,7 @@ void TvLumORTabelaCustos::ImprimirInterno() {
     const TkpxSectionHook gancho(*Report(), &TkpxReport::OnBeforeSection,
                                  [this](TObject* sender, int section) { PrintCabecalho(sender, section); });
     FAcabou = false;
-    const std::unique_ptr<TnDMPowerParam> modulo = Nutilform::CriarDMNovo(kModuloCustos);
+    const std::unique_ptr<TnDMPowerParam> modulo = Nutilform::CriarDMNovo(kClasseModuloCustos);
     for (const char* entrada : kEntradasModulo) modulo->PowerParam().SetValues(entrada, RepParam(entrada));
     modulo->PowerParam().SetValues("pReport", Handles::TextoEndereco(Report()->Handle()));
     modulo->Processar();

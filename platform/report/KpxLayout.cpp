@@ -31,22 +31,9 @@ void TkpxLabel::SetCaption(const std::string& text) {
 }
 
 TkqdImage::~TkqdImage() = default;
-TkpxSeries::~TkpxSeries() = default;
-
-TkpxChart::TkpxChart(std::string name, int section, int series) : TkpxObject(std::move(name), section) {
-    for (int i = 0; i < series; ++i) series_.push_back(std::make_unique<TkpxSeries>());
-}
-TkpxChart::~TkpxChart() = default;
-
-TkpxSeries& TkpxChart::Series(int index) {
-    return const_cast<TkpxSeries&>(std::as_const(*this).Series(index));
-}
-
-const TkpxSeries& TkpxChart::Series(int index) const {
-    if (index < 0 || index >= SeriesCount())
-        throw Exception("Série " + IntToStr(index) + " não existe no gráfico '" + Name() + "'.");
-    return *series_[static_cast<size_t>(index)];
-}
+TkpxGrafico::TkpxGrafico(std::string name, int section, int series)
+    : TkpxObject(std::move(name), section), chart_(series) {}
+TkpxGrafico::~TkpxGrafico() = default;
 
 TkpxSection::TkpxSection(int number, int height) : Height(height), number_(number) {}
 TkpxSection::~TkpxSection() = default;
@@ -86,8 +73,8 @@ TkqdImage& TkpxLayout::AddImage(int section, const std::string& name) {
     return addObject(section, std::make_unique<TkqdImage>(name, section));
 }
 
-TkpxChart& TkpxLayout::AddChart(int section, const std::string& name, int series) {
-    return addObject(section, std::make_unique<TkpxChart>(name, section, series));
+TkpxGrafico& TkpxLayout::AddChart(int section, const std::string& name, int series) {
+    return addObject(section, std::make_unique<TkpxGrafico>(name, section, series));
 }
 
 TkpxObject& TkpxLayout::ShowInSection(int section, const std::string& name) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/report/KpxChart.h"
 #include "platform/util/Api.h"
 #include "platform/util/Classes.h"
 #include "platform/util/TextKey.h"
@@ -83,34 +84,16 @@ public:
     std::string Picture;  // the image's bytes
 };
 
-// A chart series: points with labels, the value format and the legend's text style.
-class VLUM_API TkpxSeries : public TObject {
+// The layout's chart object, holder of the chart the report fills.
+class VLUM_API TkpxGrafico : public TkpxObject {
 public:
-    ~TkpxSeries() override;
-    struct Point {
-        double Value;
-        std::string Label;
-    };
-    void Clear() { points_.clear(); }
-    void Add(double value, const std::string& label) { points_.push_back({value, label}); }
-    const std::vector<Point>& Points() const { return points_; }
-    std::string ValueFormat;
+    TkpxGrafico(std::string name, int section, int series);
+    ~TkpxGrafico() override;
+    TChart& Chart() { return chart_; }
+    const TChart& Chart() const { return chart_; }
 
 private:
-    std::vector<Point> points_;
-};
-
-class VLUM_API TkpxChart : public TkpxObject {
-public:
-    TkpxChart(std::string name, int section, int series);
-    ~TkpxChart() override;
-    TkpxSeries& Series(int index);
-    const TkpxSeries& Series(int index) const;
-    int SeriesCount() const { return static_cast<int>(series_.size()); }
-    std::string LegendTextStyle;
-
-private:
-    std::vector<std::unique_ptr<TkpxSeries>> series_;
+    TChart chart_;
 };
 
 class VLUM_API TkpxSection : public TObject {
@@ -142,7 +125,7 @@ public:
     TkpxSection& AddSection(int number, int height);
     TkpxLabel& AddLabel(int section, const std::string& name);
     TkqdImage& AddImage(int section, const std::string& name);
-    TkpxChart& AddChart(int section, const std::string& name, int series);
+    TkpxGrafico& AddChart(int section, const std::string& name, int series);
     // Shows an object of another section in this section too, at the object's own position:
     // a line printed instead of another can repeat that line's columns. Exception when the
     // layout has no such object or section, or the section shows the object already.

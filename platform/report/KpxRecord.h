@@ -12,9 +12,27 @@
 
 using TkpxPairs = std::vector<std::pair<std::string, std::string>>;
 
+// A chart as it was printed.
+struct VLUM_API TkpxChartPoint {
+    double Value = 0;
+    std::string Label;
+    std::string Text;  // the value in the series' format
+};
+
+struct VLUM_API TkpxChartSeriesShot {
+    std::string ValueFormat;
+    std::vector<TkpxChartPoint> Points;  // in the order they were added, repeated labels kept
+};
+
 struct VLUM_API TkpxChartSnapshot {
     std::string Name;
-    std::vector<TkpxPairs> Series;  // per series: label → value as text
+    std::string Title;
+    std::vector<std::string> Legend;  // the legend's title lines
+    int TextStyle = 0;                // 0 the label alone, 1 the value before the label
+    std::vector<TkpxChartSeriesShot> Series;
+
+    // How the legend writes a point, by the text style.
+    std::string LegendText(const TkpxChartPoint& point) const;
 };
 
 // One printed section with what it showed.

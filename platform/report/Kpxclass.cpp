@@ -39,8 +39,8 @@ TkpxLabel& TkpxReport::LabelByName(const std::string& name) const {
     return *label;
 }
 
-TkpxChart& TkpxReport::GraficoByName(const std::string& name) const {
-    auto* chart = dynamic_cast<TkpxChart*>(&object(name));
+TkpxGrafico& TkpxReport::GraficoByName(const std::string& name) const {
+    auto* chart = dynamic_cast<TkpxGrafico*>(&object(name));
     if (!chart) throw Exception(missing("Gráfico", name));
     return *chart;
 }
@@ -171,15 +171,8 @@ TkpxSectionPrinted TkpxReport::snapshot(const TkpxSection& section, bool detail)
             printed.Captions.emplace_back(label->Name(), textOf(*label));
             if (layout_.RecordFontStyles() && !label->Font.Style.Empty())
                 printed.Styles.emplace_back(label->Name(), label->Font.Style.Text());
-        } else if (auto* chart = dynamic_cast<const TkpxChart*>(object)) {
-            TkpxChartSnapshot shot{chart->Name(), {}};
-            for (int s = 0; s < chart->SeriesCount(); ++s) {
-                TkpxPairs points;
-                for (const auto& point : chart->Series(s).Points())
-                    points.emplace_back(point.Label, FloatToStr(point.Value));
-                shot.Series.push_back(std::move(points));
-            }
-            printed.Charts.push_back(std::move(shot));
+        } else if (auto* grafico = dynamic_cast<const TkpxGrafico*>(object)) {
+            printed.Charts.push_back(SnapshotOf(grafico->Name(), grafico->Chart()));
         }
     }
     if (detail && dataSet_ && dataSet_->Active() && !dataSet_->IsEmpty()) {

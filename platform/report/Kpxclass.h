@@ -56,7 +56,7 @@ public:
 
     // Layout objects; Exception naming the object when the layout lacks it.
     TkpxLabel& LabelByName(const std::string& name) const;
-    TkpxChart& GraficoByName(const std::string& name) const;
+    TkpxGrafico& GraficoByName(const std::string& name) const;
     TkqdImage& ImageByName(const std::string& name) const;
     TkpxSection& GetSections(int section) const;
     void RepObjCaption(const std::string& name, const std::string& text);

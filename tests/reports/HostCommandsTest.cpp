@@ -114,8 +114,8 @@ TEST(HostCommands, AnUnknownPluginIsNamedWithTheCloseNames) {
     EXPECT_EQ(nope.err, "Não há plug-in chamado vLumNope no diretório de plug-ins " + DefaultPluginDirectory() +
                             ". vlum list mostra os plug-ins.\n");
     Outcome lowerCase = vlum("dialog vlumorlancamentoporusuario");
-    EXPECT_NE(lowerCase.err.find("Nomes parecidos: vLumORLancamentoPorUsuario vLumORLancamentoPorUsuarioMensal "
-                                 "vLumORLancamentoPorUsuarioModulo\n"),
+    EXPECT_NE(lowerCase.err.find("Nomes parecidos: vLumOGLancamentoPorUsuario vLumORLancamentoPorUsuario "
+                                 "vLumORLancamentoPorUsuarioMensal vLumORLancamentoPorUsuarioModulo\n"),
               std::string::npos)
         << lowerCase.err;
 }

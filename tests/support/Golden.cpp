@@ -37,17 +37,30 @@ void ExpectGoldenText(const GoldenCase& golden) {
     ExpectMatchesGolden(golden.Golden, RenderText(*PrintPlugin(golden.Plugin, golden.Parameters).Report));
 }
 
-void ExpectGoldenCasos(const std::string& plugin, const std::string& golden, const std::vector<GoldenCaso>& casos) {
+namespace {
+
+void expectCasos(const std::string& plugin, const std::string& golden, const std::vector<GoldenCaso>& casos,
+                 std::string (*render)(const TkpxReport&)) {
     std::string texto;
     for (const GoldenCaso& caso : casos) {
         texto += nlohmann::ordered_json{{"caso", caso.Nome}}.dump() + "\n";
         try {
-            texto += RenderTranscript(*PrintPlugin(plugin, caso.Parametros).Report);
+            texto += render(*PrintPlugin(plugin, caso.Parametros, caso.Ajustar).Report);
         } catch (const std::exception& e) {
             texto += nlohmann::ordered_json{{"erro", e.what()}}.dump() + "\n";
         }
     }
     ExpectMatchesGolden(golden, texto);
+}
+
+}  // namespace
+
+void ExpectGoldenCasos(const std::string& plugin, const std::string& golden, const std::vector<GoldenCaso>& casos) {
+    expectCasos(plugin, golden, casos, RenderTranscript);
+}
+
+void ExpectGoldenTextoCasos(const std::string& plugin, const std::string& golden, const std::vector<GoldenCaso>& casos) {
+    expectCasos(plugin, golden, casos, RenderText);
 }
 
 std::string PrintError(const std::string& plugin, const ParameterValues& parameters) {

@@ -26,11 +26,14 @@ void ExpectMatchesGolden(const std::string& golden, const std::string& actual);
 struct GoldenCaso {
     std::string Nome;
     ParameterValues Parametros;
+    std::function<void(ReportDefinition&)> Ajustar = nullptr;  // changes the definition first (a test query)
 };
 
 // Every case's transcript (or a line {"erro": message} when the run raised) after a line
 // {"caso": name}, compared with the one golden file `golden`.
 void ExpectGoldenCasos(const std::string& plugin, const std::string& golden, const std::vector<GoldenCaso>& casos);
+// The same with every case's text rendering.
+void ExpectGoldenTextoCasos(const std::string& plugin, const std::string& golden, const std::vector<GoldenCaso>& casos);
 
 // Prints the plug-in with its own definition (changed first by adjust, if given).
 PrintedReport PrintPlugin(const std::string& plugin, const ParameterValues& parameters,

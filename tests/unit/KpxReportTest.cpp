@@ -169,16 +169,60 @@ TEST(KpxReport, MessagesAndProgressAreRecorded) {
     EXPECT_EQ(std::get<TkpxProgress>(report.Events().at(0)).Done, 1);
 }
 
-TEST(KpxReport, ChartContentIsRecordedWithItsSection) {
+TEST(KpxReport, PrintedChartIsASnapshotThatLaterChangesLeaveAlone) {
     TkpxReport report;
     report.Layout().AddSection(8, 10);
-    TkpxChart& chart = report.Layout().AddChart(8, "Gráfico1", 1);
-    report.GraficoByName("gráfico1").Series(0).Add(2.5, "Fiscal");
+    TChart& chart = report.Layout().AddChart(8, "Gráfico1", 1).Chart();
+    chart.Title = "Título";
+    chart.Legend.AddTitleLine("Demonstrativo");
+    chart.Legend.SetTextStyle(1);
+    TChartSeries& series = report.GraficoByName("gráfico1").Chart().GetSeries(0);
+    series.ValueFormat = "#,##0.00";
+    series.Add(1234.5, "Fiscal");
+    series.Add(2, "Fiscal");
+    series.Add(3, "fiscal");
     report.RepPrintSection(8);
-    const auto& printed = std::get<TkpxSectionPrinted>(report.Events()[0]);
-    ASSERT_EQ(printed.Charts.size(), 1u);
-    EXPECT_EQ(printed.Charts[0].Series[0], (TkpxPairs{{"Fiscal", "2,5"}}));
-    EXPECT_THROW(chart.Series(1), Exception);
+    series.Clear();
+    chart.Legend.ClearTitle();
+    report.RepPrintSection(8);
+
+    const auto& first = std::get<TkpxSectionPrinted>(report.Events()[0]);
+    ASSERT_EQ(first.Charts.size(), 1u);
+    const TkpxChartSnapshot& shot = first.Charts[0];
+    EXPECT_EQ(shot.Name, "Gráfico1");
+    EXPECT_EQ(shot.Title, "Título");
+    EXPECT_EQ(shot.Legend, std::vector<std::string>{"Demonstrativo"});
+    EXPECT_EQ(shot.TextStyle, 1);
+    ASSERT_EQ(shot.Series.size(), 1u);
+    EXPECT_EQ(shot.Series[0].ValueFormat, "#,##0.00");
+    ASSERT_EQ(shot.Series[0].Points.size(), 3u);  // the repeated label is kept
+    EXPECT_EQ(shot.Series[0].Points[0].Value, 1234.5);
+    EXPECT_EQ(shot.Series[0].Points[0].Text, "1.234,50");
+    EXPECT_EQ(shot.LegendText(shot.Series[0].Points[0]), "1.234,50 Fiscal");
+    EXPECT_EQ(shot.Series[0].Points[1].Label, "Fiscal");
+    EXPECT_EQ(shot.Series[0].Points[2].Label, "fiscal");
+
+    const auto& second = std::get<TkpxSectionPrinted>(report.Events()[1]);
+    EXPECT_TRUE(second.Charts[0].Series[0].Points.empty());
+    EXPECT_TRUE(second.Charts[0].Legend.empty());
+    EXPECT_THROW(chart.GetSeries(1), Exception);
+}
+
+TEST(KpxReport, SeriesFindsLabelsCaseSensitiveAndChangesAPointsValue) {
+    TChartSeries series;
+    series.Add(1, "ANA");
+    series.Add(2, "Ana");
+    series.Add(3, "Ana");
+    EXPECT_EQ(series.IndexOfLabel("Ana"), 1);  // the first match, case counting
+    EXPECT_EQ(series.IndexOfLabel("ana"), -1);
+    series.SetYValue(1, series.YValue(1) + 5);
+    EXPECT_EQ(series.YValue(1), 7);
+    EXPECT_EQ(series.ValueText(1), "7");
+    EXPECT_EQ(series.Points()[1].Color, clTeeColor);
+    EXPECT_THROW(series.YValue(3), Exception);
+    EXPECT_THROW(series.SetYValue(-1, 0), Exception);
+    TChartLegend legend;
+    EXPECT_THROW(legend.SetTextStyle(2), Exception);
 }
 
 TEST(KpxReport, GroupBandPrintsWhenItsKeyChangesAndAtTheTopOfEveryPage) {

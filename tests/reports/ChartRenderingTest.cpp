@@ -1,0 +1,201 @@
+// A printed chart as text, as transcript and as an SVG picture (parsed with libxml2), and the
+// pictures `vlum print --charts` writes only when the run succeeds.
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "RunVlum.h"
+#include "host/ChartPictures.h"
+#include "host/ChartSvg.h"
+#include "host/ChartText.h"
+#include "host/TextRenderer.h"
+#include "host/TranscriptRenderer.h"
+#include "tests/support/TestDatabase.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TkpxChartSnapshot grafico(std::vector<TkpxChartPoint> pontos, int estilo = 1) {
+    TkpxChartSnapshot shot;
+    shot.Name = "Gráfico1";
+    shot.Title = "Título";
+    shot.Legend = {"Demonstrativo", "Segunda linha"};
+    shot.TextStyle = estilo;
+    shot.Series.push_back({"0", std::move(pontos)});
+    return shot;
+}
+
+// One element of the picture: its name, class, attributes asked for and text.
+struct Elemento {
+    std::string nome, classe, texto;
+    double x = 0, largura = 0;
+};
+
+std::string atributo(xmlNode* no, const char* nome) {
+    std::unique_ptr<xmlChar, decltype(xmlFree)> valor(xmlGetProp(no, reinterpret_cast<const xmlChar*>(nome)), xmlFree);
+    return valor ? reinterpret_cast<const char*>(valor.get()) : "";
+}
+
+// The picture's elements in document order; a picture that is no well-formed XML fails the test.
+std::vector<Elemento> elementos(const std::string& svg) {
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> documento(
+        xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "grafico.svg", "UTF-8", XML_PARSE_NONET), xmlFreeDoc);
+    EXPECT_NE(documento, nullptr) << svg;
+    std::vector<Elemento> lista;
+    if (!documento) return lista;
+    xmlNode* raiz = xmlDocGetRootElement(documento.get());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(raiz->name)), "svg");
+    for (xmlNode* no = raiz->children; no; no = no->next) {
+        if (no->type != XML_ELEMENT_NODE) continue;
+        std::unique_ptr<xmlChar, decltype(xmlFree)> texto(xmlNodeGetContent(no), xmlFree);
+        const std::string largura = atributo(no, "width");
+        lista.push_back({reinterpret_cast<const char*>(no->name), atributo(no, "class"),
+                         texto ? reinterpret_cast<const char*>(texto.get()) : "", std::stod(atributo(no, "x")),
+                         largura.empty() ? 0 : std::stod(largura)});
+    }
+    return lista;
+}
+
+std::vector<Elemento> daClasse(const std::vector<Elemento>& lista, const std::string& classe) {
+    std::vector<Elemento> escolhidos;
+    for (const Elemento& e : lista)
+        if (e.classe == classe) escolhidos.push_back(e);
+    return escolhidos;
+}
+
+}  // namespace
+
+TEST(ChartRendering, TextDrawsABarInProportionToTheLargestValue) {
+    const std::vector<std::string> linhas =
+        ChartTextLines(grafico({{40, "Sim", "40"}, {10, "Não", "10"}, {0, "Zero", "0"}, {-3, "Ação", "-3"}}));
+    const std::string barra(kBarWidth, '#');
+    EXPECT_EQ(linhas, (std::vector<std::string>{
+                          "Título",
+                          "Demonstrativo",
+                          "Segunda linha",
+                          "40 Sim  " + barra + " 40",
+                          "10 Não  " + std::string(10, '#') + std::string(kBarWidth - 10, ' ') + " 10",
+                          "0 Zero  " + std::string(kBarWidth, ' ') + " 0",
+                          "-3 Ação " + std::string(kBarWidth, ' ') + " -3",
+                      }));
+    // Text style 0: the label alone.
+    EXPECT_EQ(ChartTextLines(grafico({{5, "Sim", "5"}}, 0)).back(), "Sim " + barra + " 5");
+}
+
+TEST(ChartRendering, TextPutsTheChartInPlaceOfItsObject) {
+    TkpxReport report(60);
+    TkpxLayout& layout = report.Layout();
+    layout.AddSection(8, 3);
+    TkpxLabel& antes = layout.AddLabel(8, "antes");
+    antes.SetCaption("antes");
+    antes.Width = 10;
+    TkpxGrafico& objeto = layout.AddChart(8, "Gráfico1", 1);
+    objeto.Top = 1;
+    objeto.Left = 2;
+    TkpxLabel& depois = layout.AddLabel(8, "depois");
+    depois.SetCaption("depois");
+    depois.Top = 2;
+    depois.Width = 10;
+    objeto.Chart().Legend.AddTitleLine("Legenda");
+    objeto.Chart().GetSeries(0).Add(2, "Um");
+    report.RepPrintSection(8);
+    EXPECT_EQ(RenderText(report), "antes\n  Legenda\n  Um " + std::string(kBarWidth, '#') + " 2\n\ndepois\n");
+}
+
+TEST(ChartRendering, TranscriptGivesTheChartAsData) {
+    TkpxReport report(60);
+    report.Layout().AddSection(8, 1);
+    TChart& chart = report.Layout().AddChart(8, "Gráfico1", 1).Chart();
+    chart.Title = "Título";
+    chart.Legend.AddTitleLine("R$");
+    chart.Legend.SetTextStyle(1);
+    chart.GetSeries(0).ValueFormat = "#,##0.00";
+    chart.GetSeries(0).Add(1500.25, "Fiscal");
+    chart.GetSeries(0).Add(3, "Fiscal");
+    report.RepPrintSection(8);
+    const auto linha = nlohmann::json::parse(RenderTranscript(report));
+    EXPECT_EQ(linha.at("charts").at("Gráfico1"), nlohmann::json::parse(R"({"title":"Título","legend":["R$"],"textStyle":1,
+        "series":[{"format":"#,##0.00","points":[{"value":1500.25,"label":"Fiscal","text":"1.500,25"},
+                                                 {"value":3,"label":"Fiscal","text":"3,00"}]}]})"));
+    EXPECT_TRUE(linha.at("charts").at("Gráfico1").at("series")[0].at("points")[1].at("value").is_number_integer());
+}
+
+TEST(ChartRendering, PictureHasABarPerPointInProportionWithLabelAndValue) {
+    const std::vector<TkpxChartPoint> pontos = {
+        {134, "Sim & <mais>", "134"}, {39, "Não Possuí Movimento", "39"}, {0, "Zero \"aspas\"", "0"}, {-2, "Menos", "-2"}};
+    const std::vector<Elemento> lista = elementos(ChartSvg(grafico(pontos)));
+    EXPECT_EQ(daClasse(lista, "titulo").at(0).texto, "Título");
+    ASSERT_EQ(daClasse(lista, "legenda").size(), 2u);
+    EXPECT_EQ(daClasse(lista, "legenda")[1].texto, "Segunda linha");
+    const std::vector<Elemento> barras = daClasse(lista, "barra");
+    const std::vector<Elemento> rotulos = daClasse(lista, "rotulo");
+    const std::vector<Elemento> valores = daClasse(lista, "valor");
+    ASSERT_EQ(barras.size(), pontos.size());
+    ASSERT_EQ(rotulos.size(), pontos.size());
+    ASSERT_EQ(valores.size(), pontos.size());
+    for (size_t i = 0; i < pontos.size(); ++i) {
+        EXPECT_EQ(barras[i].nome, "rect");
+        EXPECT_EQ(rotulos[i].texto, pontos[i].Label);
+        EXPECT_EQ(valores[i].texto, pontos[i].Text);
+        const double esperada = std::max(pontos[i].Value, 0.0) / 134 * barras[0].largura;
+        EXPECT_NEAR(barras[i].largura, esperada, 0.5) << pontos[i].Label;
+        EXPECT_GE(valores[i].x, barras[i].x + barras[i].largura);
+    }
+    EXPECT_NEAR(barras[0].largura, kSvgBarWidth, 0.5);
+}
+
+TEST(ChartRendering, PictureOfZerosOrOfNoPointsIsStillValid) {
+    const std::vector<Elemento> zeros = elementos(ChartSvg(grafico({{0, "A", "0"}, {0, "B", "0"}})));
+    for (const Elemento& barra : daClasse(zeros, "barra")) EXPECT_EQ(barra.largura, 0);
+    EXPECT_EQ(daClasse(zeros, "barra").size(), 2u);
+    const std::vector<Elemento> vazio = elementos(ChartSvg(grafico({})));
+    EXPECT_TRUE(daClasse(vazio, "barra").empty());
+    EXPECT_EQ(daClasse(vazio, "legenda").size(), 2u);
+}
+
+TEST(ChartRendering, PicturesAreWrittenOnlyWhenCommitted) {
+    TemporaryDirectory directory;
+    std::ostringstream texto;
+    TextWriter escritor(texto);
+    TkpxReport report(60);
+    report.SetName("Definicao");
+    report.Layout().AddSection(8, 1);
+    report.Layout().AddChart(8, "Gráfico1", 1).Chart().GetSeries(0).Add(1, "Um");
+    {
+        ChartPictures figuras(escritor, directory.Path(), "banco.db");
+        report.SetPrintSink(&figuras);
+        report.RepPrintSection(8);
+        report.RepPrintSection(8);
+        EXPECT_TRUE(fs::is_empty(directory.Path()));  // a run that ends here leaves nothing
+        figuras.Commit();
+    }
+    EXPECT_TRUE(fs::exists(directory / "Definicao-1.svg"));
+    EXPECT_TRUE(fs::exists(directory / "Definicao-2.svg"));
+    EXPECT_NE(texto.str().find("Um"), std::string::npos);  // the writer had the sections too
+    EXPECT_THROW(ChartPictures(escritor, directory / "nenhum", "banco.db"), Exception);
+}
+
+TEST(ChartRendering, PrintWritesAPicturePerChartOnlyWhenTheRunSucceeds) {
+    TestDatabase database("tarefas.sql");
+    TemporaryDirectory directory;
+    Outcome outcome = vlum("print vLumOGTarefaConcluida --db " + database.Path() +
+                           " -p pDataIni=01/03/2025 -p pDataFim=31/03/2025 --charts " + directory.Path());
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<Elemento> lista = elementos(ReadFile(directory / "vLumOGTarefaConcluida-1.svg"));
+    EXPECT_FALSE(daClasse(lista, "barra").empty());
+
+    TemporaryDirectory falha;
+    outcome = vlum("print vLumOGLancamentoPorUsuario --db " + database.Path() +
+                   " -p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pCodigoEmpresa=abc --charts " + falha.Path());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(fs::is_empty(falha.Path()));
+    EXPECT_EQ(vlum("print vLumOGTarefaConcluida --db " + database.Path() + " --charts " + (falha / "nenhum")).status, 1);
+}

@@ -1,0 +1,128 @@
+// The four chart reports on the demo database: their points against figures computed with SQL,
+// and the host prints each of them in both formats with its SVG pictures.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "RunVlum.h"
+#include "db/DemoDatabase.h"
+#include "host/PluginDirectory.h"
+#include "platform/office/Nutilpersonal.h"
+#include "platform/office/Vlumsfuncoes_u.h"
+#include "tests/support/Golden.h"
+#include "tests/support/ScratchPath.h"
+
+namespace {
+
+using Pontos = std::map<std::string, double>;
+
+const ParameterValues kMarco = {{"pDataIni", "01/03/2025"}, {"pDataFim", "31/03/2025"}};
+
+// The points of every chart the report printed, by label (a label met twice adds up).
+Pontos pontosImpressos(const std::string& plugin, const ParameterValues& parametros) {
+    Pontos pontos;
+    const PrintedReport impresso = PrintPlugin(plugin, parametros);
+    for (const TkpxEvent& evento : impresso.Report->Events())
+        if (const auto* secao = std::get_if<TkpxSectionPrinted>(&evento))
+            for (const TkpxChartSnapshot& grafico : secao->Charts)
+                for (const TkpxChartPoint& ponto : grafico.Series.at(0).Points) pontos[ponto.Label] += ponto.Value;
+    return pontos;
+}
+
+// Label (first column) and value (second) of every row of a query.
+Pontos consultar(const std::string& sql) {
+    Pontos pontos;
+    Nutildb::TnSQLDataSet resultado = Nutildb::ExecutarSQL(sql);
+    for (resultado->First(); !resultado->Eof(); resultado->Next())
+        pontos[resultado->Fields(0)->AsString()] += resultado->Fields(1)->AsFloat();
+    return pontos;
+}
+
+}  // namespace
+
+class ChartReportsDemo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        path_ = ScratchPath("graficos-demo.db");
+        DemoDatabase::Criar(path_);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove(path_); }
+
+    static std::string path_;
+    Nutildb::TnConexao conexao_{path_};
+};
+
+std::string ChartReportsDemo::path_;
+
+TEST_F(ChartReportsDemo, EntryCountsFoldedByModuleInOneChart) {
+    Pontos esperados;
+    Nutildb::TnSQLDataSet porModulo = Nutildb::ExecutarSQL(
+        "select CODIGOMODULO, sum(QTDELANCAMENTO) from LANCAMENTOMODULO where DATALANCAMENTO between '2025-03-01' and "
+        "'2025-03-31' and ORIGEMLANCAMENTO in (1, 2, 3) group by CODIGOMODULO");
+    for (porModulo->First(); !porModulo->Eof(); porModulo->Next())
+        esperados[Nutilpersonal::STR_nPerModulo[Vlumsfuncoes_u::PegarCodigoModulo(porModulo->Fields(0)->AsInteger()) - 1]] +=
+            porModulo->Fields(1)->AsFloat();
+    ASSERT_GT(esperados.size(), 1u);
+    EXPECT_EQ(pontosImpressos("vLumOGLancamentoPorUsuario", {{"pDataIni", "01/03/2025"},
+                                                             {"pDataFim", "31/03/2025"},
+                                                             {"pQuebra", "9"},
+                                                             {"pTotalizarModulo", "1"}}),
+              esperados);
+}
+
+TEST_F(ChartReportsDemo, TimeAndPagesPerDepartmentFromTheCompetenceDate) {
+    const std::string departamento =
+        " from %s X left join ATIVIDADE A on A.CODIGOATIVIDADE = X.CODIGOATIVIDADE left join DEPARTAMENTOESCRIT D on "
+        "D.CODIGODPTOESCRIT = A.CODIGODPTOESCRIT where X.%s >= '2025-03-15' and X.%s < '2025-04-01' group by 1";
+    auto sql = [&](const std::string& campos, const char* tabela, const char* data) {
+        std::string texto = departamento;
+        for (const char* parte : {tabela, data, data}) texto.replace(texto.find("%s"), 2, parte);
+        return "select coalesce(D.DESCRDPTOESCRIT, 'GERAL'), " + campos + texto;
+    };
+    const Pontos paginas = consultar(sql("sum(X.QTDEPAGINA)", "IMPRESSAORELAT", "DATAIMPRESSAO"));
+    ASSERT_GT(paginas.size(), 1u);
+    EXPECT_EQ(pontosImpressos("vLumOGCustoDepartamento", {{"pTipoRel", "3"}, {"pCompet", "15/03/2025"}}), paginas);
+
+    // The time points are labelled with the hours before the department.
+    Pontos tempos;
+    for (const auto& [rotulo, valor] : pontosImpressos("vLumOGCustoDepartamento", {{"pTipoRel", "2"}, {"pCompet", "15/03/2025"}}))
+        tempos[rotulo.substr(rotulo.find(' ') + 1)] += valor;
+    EXPECT_EQ(tempos, consultar(sql("sum(X.TEMPOUSO)", "TEMPOUSO", "DATAUSO")));
+}
+
+TEST_F(ChartReportsDemo, TaskPairsPerCategory) {
+    const Pontos esperados = consultar(
+        "select case when P.FEITAS > 0 and P.NAOFEITAS > 0 then 'Parcial' when P.FEITAS > 0 then 'Sim' "
+        "when P.NAOFEITAS > 0 then 'Não' else 'Não Possuí Movimento' end, count(*) from ("
+        "  select E.CODIGOTAREFA, E.CODIGOEMPRESA,"
+        "  (select count(*) from MOVIMENTOTAREFA M where M.CODIGOTAREFA = E.CODIGOTAREFA and M.CODIGOEMPRESA = "
+        "E.CODIGOEMPRESA and M.DATATAREFA between '2025-03-01' and '2025-03-31' and M.SITUACTAREFA = 1) as FEITAS,"
+        "  (select count(*) from MOVIMENTOTAREFA M where M.CODIGOTAREFA = E.CODIGOTAREFA and M.CODIGOEMPRESA = "
+        "E.CODIGOEMPRESA and M.DATATAREFA between '2025-03-01' and '2025-03-31' and coalesce(M.SITUACTAREFA, 0) <> 1) "
+        "as NAOFEITAS"
+        "  from (select distinct CODIGOTAREFA, CODIGOEMPRESA from TAREFAESTAB) E) P group by 1 "
+        "union all select 'Não Possuí Tarefa', count(*) from TAREFA T where T.TIPOTAREFA = 2 and T.CODIGOTAREFA not in "
+        "(select CODIGOTAREFA from TAREFAESTAB) having count(*) > 0");
+    ASSERT_GT(esperados.size(), 2u);
+    EXPECT_EQ(pontosImpressos("vLumOGTarefaConcluida", kMarco), esperados);
+}
+
+TEST_F(ChartReportsDemo, HostPrintsEveryChartInBothFormatsWithItsPictures) {
+    const std::vector<std::pair<std::string, std::string>> relatorios = {
+        {"vLumOGLancamentoPorUsuario", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pQuebra=1"},
+        {"vLumOGCustoDepartamento", "-p pCompet=01/03/2025 -p pTipoRel=1"},
+        {"vLumOGTarefaConcluida", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025"},
+        {"vLumOGDemonstrativoEmpresaPorTrf", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025"},
+    };
+    for (const auto& [plugin, parametros] : relatorios)
+        for (const std::string formato : {"text", "transcript"}) {
+            TemporaryDirectory figuras;
+            const Outcome saida = vlum("print " + plugin + " --db " + path_ + " " + parametros + " --format " + formato +
+                                       " --charts " + figuras.Path());
+            ASSERT_EQ(saida.status, 0) << plugin << ": " << saida.err;
+            EXPECT_NE(saida.out.find(formato == "text" ? "#" : "\"charts\""), std::string::npos) << plugin;
+            EXPECT_TRUE(std::filesystem::exists(figuras / (plugin + "-1.svg"))) << plugin;
+        }
+}
