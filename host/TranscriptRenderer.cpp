@@ -18,6 +18,7 @@ ordered_json sectionLine(const TkpxSectionPrinted& printed) {
     ordered_json line;
     line["section"] = printed.Section;
     line["page"] = printed.Page;
+    if (printed.FirstLine > 0) line["firstLine"] = printed.FirstLine;
     line["params"] = objectOf(printed.Params);
     line["captions"] = objectOf(printed.Captions);
     if (!printed.Row.empty()) line["row"] = objectOf(printed.Row);
@@ -30,6 +31,13 @@ ordered_json sectionLine(const TkpxSectionPrinted& printed) {
             charts[chart.Name] = series;
         }
         line["charts"] = charts;
+    }
+    if (!printed.Images.empty()) {
+        ordered_json images = ordered_json::object();
+        for (const TkpxImageSnapshot& image : printed.Images)
+            images[image.Name] = {{"format", image.Format}, {"width", image.Width}, {"height", image.Height},
+                                  {"bytes", image.Bytes}};
+        line["images"] = images;
     }
     return line;
 }
