@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "db/DemoDatabase.h"
+#include "platform/accounting/Nctbsfuncoes_u.h"
+#include "platform/accounting/Wvconsts.h"
+#include "platform/datamodules/nDMDBXDataModel.h"
 #include "registers/tests/SecoesImpressas.h"
 #include "tests/support/Golden.h"
 
@@ -291,4 +294,16 @@ TEST_F(AtaSocioNoDemo, PrintsThroughVlumInBothFormats) {
             EXPECT_NE(saida.saida.find(formato == "text" ? "[ImgLogoEmpresa: PNG 64x64]" : "\"bytes\":96"), std::string::npos);
         }
     }
+}
+
+// With the accounting module's entry filter on, the print warns and goes on.
+TEST_F(AtaSocio, ActiveEntryFilterWarnsAndPrints) {
+    struct Globais {
+        Globais() { nDMDBXDataModel::SetGlobal(Nctbsfuncoes_u::kGlobalFiltroLcto, "1"); }
+        ~Globais() { nDMDBXDataModel::LimparGlobais(); }
+    } globais;
+    const PrintedReport impresso = PrintPlugin("vLumORAtaSocio", Com({{"pCodigoEmpresa", "3"}}));
+    ASSERT_FALSE(impresso.Report->Messages().empty());
+    EXPECT_EQ(impresso.Report->Messages().front().Text, Wvconsts::nCtbSRelatorioFiltrosAtivos);
+    EXPECT_GT(impresso.Report->SectionsPrinted(), 0);
 }
