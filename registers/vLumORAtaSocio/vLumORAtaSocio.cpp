@@ -1,17 +1,13 @@
-// Partners' meeting minutes per company or per establishment, on numbered book pages: each
-// company's minutes of the period, with an extract of its accounts and its partners' quotas
-// when the layout asks, then the acknowledgement and the signatures.
+// The print of the partners' meeting minutes.
+
+#include "registers/vLumORAtaSocio/vLumORAtaSocio.h"
 
 #include <functional>
 #include <memory>
 
-#include "frame/kpxBaseDllReg.h"
 #include "platform/accounting/Nctbsfuncoes_u.h"
 #include "platform/accounting/Wvconsts.h"
-#include "platform/data/Nutildb.h"
-#include "platform/datamodules/TnCtbDMPlanilha.h"
 #include "platform/report/KpxSectionHook.h"
-#include "platform/report/Kpxutilapp.h"
 #include "platform/util/Nutil.h"
 #include "platform/util/Nutilinclusao.h"
 #include "platform/util/SysUtils.h"
@@ -45,49 +41,6 @@ TDateTime dataOuZero(const std::string& texto) {
 }
 
 }  // namespace
-
-class TvLumORAtaSocio : public TkpxBaseDll {
-public:
-    using TkpxBaseDll::TkpxBaseDll;
-
-    std::string Versao() override { return "[versao: 1.1.92.0]"; }
-    void DoParamEnter(TObject*, TkqdParamItem*) override {}
-    void DoParamExit(TObject*, TkqdParamItem*) override {}
-
-    void ImprimirInterno() override;
-
-private:
-    void MontarEmpresas(bool cadaFilial, const std::string& codigoEmpresa, const std::string& codigoEstab);
-    void PrepararCabecalho(bool incluirLogo, bool inclLivroFol, const std::string& codigoEstab);
-    void LerAtas(int codigoEmpresa);
-    void ImprimirAtas();
-    void ImprimirExtrato();
-    void ImprimirSocios();
-    void ImprimirAssinaturasEmpresa();
-    int Variavel(const std::string& nome) const;
-    int CodigoEmpresa() const { return curEmpresa->Fields(ixCodigoEmpresa)->AsInteger(); }
-    void DoImpressaoCabecalho(TObject* sender, int section);
-    void DoAjustarRelatorio(TObject* sender, int section);
-
-    int ixCodigoEmpresa = 0, ixNomeEmpresa = 0, ixLogoEmpresa = 0, ixCodigoEstab = 0, ixLivro = 0, ixFolha = 0,
-        ixIndice = 0;
-    int ixctbVSetEmpresa = 0, ixctbVReplicacao = 0, ixctbVSocios = 0;
-    int ixNomeSocio = 0, ixQuantCotas = 0, ixValorNominalCotas = 0;
-    bool FQuebraPagAta = false;
-    std::string FSeqAta;
-    std::unique_ptr<TnClientDataSet> curEmpresa;
-    Nutildb::TnSQLDataSet cdsSocio;
-    Nutildb::TnSQLDataSet cdsAtaSocio;
-    std::unique_ptr<TnAction> FActionPlanilha;
-    std::unique_ptr<TnCtbDMPlanilha> FPlanilha;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
-    TkqdImage* FImgLogo = nullptr;
-    bool FImpSocio = false;
-    bool FImpContador = false;
-    std::string FCodigoCont;
-    TDateTime FDataInicial = 0;
-    TDateTime FDataFinal = 0;
-};
 
 // Frees what one print made, whether it ended or failed.
 struct TvLumORAtaSocioLimpeza {
@@ -192,6 +145,8 @@ void TvLumORAtaSocio::ImprimirInterno() {
     }
 }
 
+// One row per company, or per establishment: the configuration made in the dialog when its key
+// is the parameters' texts, otherwise every establishment chosen.
 void TvLumORAtaSocio::MontarEmpresas(bool cadaFilial, const std::string& codigoEmpresa, const std::string& codigoEstab) {
     if (!cadaFilial) {
         std::string sql = kEmpresas;
@@ -199,12 +154,16 @@ void TvLumORAtaSocio::MontarEmpresas(bool cadaFilial, const std::string& codigoE
             sql += " where " + Nutilinclusao::FilterInterval({"CODIGOEMPRESA"}, codigoEmpresa, {1}, false, 0);
         curEmpresa.reset(Nutildb::ExecutarSQL(sql + " order by CODIGOEMPRESA", {}, true, false, -1, "", nullptr, true).release());
     } else {
-        std::string sql = kEstabelecimentos;
-        if (!codigoEmpresa.empty()) sql += Nutilinclusao::FilterInterval({"E.CODIGOEMPRESA"}, codigoEmpresa, {1}, true, 1);
-        if (!codigoEstab.empty()) sql += Nutilinclusao::FilterInterval({"F.CODIGOESTAB"}, codigoEstab, {1}, true, 1);
-        curEmpresa.reset(
-            Nutildb::ExecutarSQL(sql + " order by E.CODIGOEMPRESA, F.CODIGOESTAB", {}, true, false, -1, "", nullptr, true)
-                .release());
+        curEmpresa = ConfiguracaoDasEmpresas(codigoEmpresa, codigoEstab);
+        if (!curEmpresa) {
+            std::string sql = kEstabelecimentos;
+            if (!codigoEmpresa.empty())
+                sql += Nutilinclusao::FilterInterval({"E.CODIGOEMPRESA"}, codigoEmpresa, {1}, true, 1);
+            if (!codigoEstab.empty()) sql += Nutilinclusao::FilterInterval({"F.CODIGOESTAB"}, codigoEstab, {1}, true, 1);
+            curEmpresa.reset(Nutildb::ExecutarSQL(sql + " order by E.CODIGOEMPRESA, F.CODIGOESTAB", {}, true, false, -1, "",
+                                                  nullptr, true)
+                                 .release());
+        }
         ixLivro = curEmpresa->FieldByName("LIVRO")->GetIndex();
         ixFolha = curEmpresa->FieldByName("FOLHA")->GetIndex();
         ixIndice = curEmpresa->FieldByName("INDICE")->GetIndex();
@@ -339,4 +298,3 @@ void TvLumORAtaSocio::DoAjustarRelatorio(TObject*, int section) {
     if (section == 1) Report()->AjustePagina = kAjusteCabecalho;
 }
 
-VLUM_REGISTRAR_CLASSE(TvLumORAtaSocio)
