@@ -70,8 +70,7 @@ void TkpxReport::SetDataSet(TnClientDataSet* dataSet) {
 void TkpxReport::RepPrintSection(int section) {
     TkpxSection& printed = GetSections(section);
     const MemoLines memos = memoLinesOf(printed);
-    int lines = printed.Height;
-    for (const auto& [memo, text] : memos) lines = std::max(lines, memo->Top + static_cast<int>(text.size()));
+    const int lines = linesOf(printed, memos);
     const std::vector<TkpxSection*> bands = groupBandsOf(section);
     std::vector<TkpxSection*> due;
     int bandLines = 0;
@@ -91,7 +90,7 @@ void TkpxReport::RepPrintSection(int section) {
         GroupShown& shown = groupsShown_[band->Number()];
         shown.value = groupValue(*band);
         shown.page = page_;
-        emit(*band, Part{}, {});
+        emitWhole(*band);
     }
     if (memos.empty() || startingPage_) emit(printed, {0, lines, true, true}, memos);
     else emitGrowing(printed, lines, memos);
@@ -103,6 +102,17 @@ TkpxReport::MemoLines TkpxReport::memoLinesOf(const TkpxSection& section) const 
         if (const auto* memo = dynamic_cast<const TkpxMemo*>(object); memo && memo->Visible)
             memos.emplace_back(memo, QuebrarLinhas(textOf(*memo), memo->Width / layout_.HorizontalUnit()));
     return memos;
+}
+
+int TkpxReport::linesOf(const TkpxSection& section, const MemoLines& memos) {
+    int lines = section.Height;
+    for (const auto& [memo, text] : memos) lines = std::max(lines, memo->Top + static_cast<int>(text.size()));
+    return lines;
+}
+
+void TkpxReport::emitWhole(TkpxSection& section) {
+    const MemoLines memos = memoLinesOf(section);
+    emit(section, {0, linesOf(section, memos), true, true}, memos);
 }
 
 void TkpxReport::emitGrowing(TkpxSection& section, int lines, const MemoLines& memos) {
@@ -149,18 +159,16 @@ void TkpxReport::startPage() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{startingPage_};
-    if (TkpxSection* header = layout_.FindSection(1)) emit(*header, Part{}, {});
+    if (TkpxSection* header = layout_.FindSection(1)) emitWhole(*header);
 }
 
 void TkpxReport::emit(TkpxSection& section, const Part& part, const MemoLines& memos) {
-    Part whole = part;
-    if (memos.empty()) whole.Count = section.Height;
-    if (whole.Before && OnBeforeSection) OnBeforeSection(this, section.Number());
+    if (part.Before && OnBeforeSection) OnBeforeSection(this, section.Number());
     TkpxPrintSink& target = sink();
-    target.SectionPrinted(*this, snapshot(section, target.WantsDetail(), whole, memos));
+    target.SectionPrinted(*this, snapshot(section, target.WantsDetail(), part, memos));
     ++sectionsPrinted_;
-    linesUsed_ += whole.Count;
-    if (whole.After && OnAfterSection) OnAfterSection(this, section.Number());
+    linesUsed_ += part.Count;
+    if (part.After && OnAfterSection) OnAfterSection(this, section.Number());
 }
 
 std::string TkpxReport::columnText(const TkpxLabel& label, const TField& field) const {

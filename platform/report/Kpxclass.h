@@ -114,6 +114,8 @@ private:
     // Each memo of a section with the lines its text takes.
     using MemoLines = std::vector<std::pair<const TkpxMemo*, std::vector<std::string>>>;
     MemoLines memoLinesOf(const TkpxSection& section) const;
+    // The lines a section takes: its height, or more for its memos.
+    static int linesOf(const TkpxSection& section, const MemoLines& memos);
     // Prints lines [first, first + count) of the section; the events fire as told.
     struct Part {
         int First = 0;
@@ -123,6 +125,7 @@ private:
     };
     void emit(TkpxSection& section, const Part& part, const MemoLines& memos);
     void emitGrowing(TkpxSection& section, int lines, const MemoLines& memos);
+    void emitWhole(TkpxSection& section);
     TkpxPrintSink& sink() { return sink_ ? *sink_ : recorder_; }
     TkpxSectionPrinted snapshot(const TkpxSection& section, bool detail, const Part& part, const MemoLines& memos) const;
     std::string textOf(const TkpxLabel& label) const;
