@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "db/AtaSocioDemo.h"
 #include "db/CadastroDemo.h"
 #include "db/ComandoSqlite.h"
 #include "db/ComplexidadeDemo.h"
@@ -70,6 +71,7 @@ void Criar(const std::string& path, int scale) {
         GravarHonorariosDemo(db);
         GravarDocumentosDemo(db);
         GravarEstoqueContatosDemo(db);
+        GravarAtasSociosDemo(db);
         ExecutarSqlite(db, "COMMIT");
     }
     arquivo.Concluir();

@@ -344,3 +344,62 @@ CREATE TABLE CONTATOHISTORICO (
     DURACAOCONTATO  INTEGER NOT NULL DEFAULT 0 CHECK (DURACAOCONTATO >= 0),
     DETALHCONTATO   TEXT
 );
+
+-- ---- Partners' meeting minutes and the company's books ----
+
+-- The company's logo (any image format, or none) and the nominal value of a quota of its
+-- capital, kept on the establishment (the minutes read establishment 1's).
+ALTER TABLE EMPRESA ADD COLUMN LOGOTIPOEMPRESA BLOB;
+ALTER TABLE ESTAB ADD COLUMN VALORNOMINALCOTAS NUMERIC(15,2);
+
+-- Minutes of the partners' meetings of a company, numbered per company; the text as written.
+CREATE TABLE ATASOCIO (
+    CODIGOEMPRESA   INTEGER NOT NULL REFERENCES EMPRESA (CODIGOEMPRESA),
+    SEQATASOCIO     INTEGER NOT NULL,
+    DATAATASOCIO    DATE NOT NULL,
+    DETALHEATASOCIO TEXT,
+    PRIMARY KEY (CODIGOEMPRESA, SEQATASOCIO)
+);
+
+-- Partners of a company: QUANTCOTAS is the partner's capital in money (the number of quotas is
+-- it divided by the quota's nominal value); ADMINISTRADOR 1 marks an administrator.
+CREATE TABLE SOCIO (
+    CODIGOEMPRESA INTEGER NOT NULL REFERENCES EMPRESA (CODIGOEMPRESA),
+    SEQSOCIO      INTEGER NOT NULL,
+    NOMESOCIO     VARCHAR(100) NOT NULL,
+    QUANTCOTAS    NUMERIC(15,2) NOT NULL DEFAULT 0,
+    ADMINISTRADOR INTEGER NOT NULL DEFAULT 0 CHECK (ADMINISTRADOR IN (0, 1)),
+    PRIMARY KEY (CODIGOEMPRESA, SEQSOCIO)
+);
+
+-- The office's accountants, who sign the books with their registration.
+CREATE TABLE CONTADOR (
+    CODIGOCONT  INTEGER NOT NULL PRIMARY KEY,
+    NOMECONT    VARCHAR(100) NOT NULL,
+    CRCCONT     VARCHAR(20)
+);
+
+-- A company's chart of accounts: CLASSIFCONTA the dotted classification, TIPOCONTA 1 a title
+-- account (its amounts are its subtree's sums), 2 an account that takes entries.
+CREATE TABLE CONTACTB (
+    CODIGOEMPRESA INTEGER NOT NULL REFERENCES EMPRESA (CODIGOEMPRESA),
+    CODIGOCONTA   INTEGER NOT NULL,
+    CLASSIFCONTA  VARCHAR(30) NOT NULL,
+    TIPOCONTA     INTEGER NOT NULL CHECK (TIPOCONTA IN (1, 2)),
+    DESCRCONTA    VARCHAR(100) NOT NULL,
+    PRIMARY KEY (CODIGOEMPRESA, CODIGOCONTA)
+);
+CREATE INDEX CONTACTB_CLASSIF ON CONTACTB (CODIGOEMPRESA, CLASSIFCONTA);
+
+-- Debits and credits of an account in the competence month COMPETENCIA (yyyymm).
+CREATE TABLE SALDOCONTACTB (
+    CODIGOEMPRESA INTEGER NOT NULL,
+    CODIGOCONTA   INTEGER NOT NULL,
+    COMPETENCIA   INTEGER NOT NULL,
+    DEBITO        NUMERIC(15,2) NOT NULL DEFAULT 0,
+    CREDITO       NUMERIC(15,2) NOT NULL DEFAULT 0,
+    PRIMARY KEY (CODIGOEMPRESA, CODIGOCONTA, COMPETENCIA),
+    FOREIGN KEY (CODIGOEMPRESA, CODIGOCONTA) REFERENCES CONTACTB (CODIGOEMPRESA, CODIGOCONTA)
+);
+
+-- ---- end of the partners' meeting minutes ----

@@ -1,6 +1,7 @@
 #include "host/CommandLine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "platform/util/SysUtils.h"
@@ -8,10 +9,12 @@
 const char* const kUsage =
     "uso:\n"
     "  vlum list [--plugins DIR]\n"
-    "  vlum print PLUGIN --db FILE [-p NAME=VALUE]... [--definition NAME]\n"
+    "  vlum print PLUGIN --db FILE [-p NAME=VALUE]... [-g NAME=VALUE]... [--definition NAME]\n"
     "             [--format text|transcript] [--out FILE|-] [--charts DIR] [--plugins DIR]\n"
     "  vlum params PLUGIN [--definition NAME] [--plugins DIR]\n"
-    "  vlum dialog PLUGIN [-p NAME=VALUE]... [--definition NAME] [--plugins DIR]\n"
+    "  vlum dialog PLUGIN [-p NAME=VALUE]... [-g NAME=VALUE]... [--db FILE] [--no-form]\n"
+    "             [--action NAME] [--conf EMP/ESTAB=LIVRO,FOLHA,INDICE] [--cancel] [--print]\n"
+    "             [--format text|transcript] [--out FILE|-] [--definition NAME] [--plugins DIR]\n"
     "  vlum demo-db FILE [--scale N]\n"
     "  vlum help [COMMAND]    (ou --help, -h; vlum COMMAND --help mostra as opções do comando)\n";
 
@@ -35,13 +38,14 @@ const std::map<std::string, CommandSpec>& commands() {
           "carregam vão para a saída de erros, com o motivo.\n"
           "  --plugins DIR        diretório dos plug-ins (padrão: plugins/ ao lado do programa)\n"}},
         {"print",
-         {{"-p", "--db", "--definition", "--format", "--out", "--charts", "--plugins"},
+         {{"-p", "-g", "--db", "--definition", "--format", "--out", "--charts", "--plugins"},
           true,
           "uso: vlum print PLUGIN --db FILE [opções]\n"
           "Imprime o relatório do plug-in com os dados do banco FILE.\n"
           "  --db FILE            banco de dados SQLite, aberto só para leitura\n"
           "  -p NAME=VALUE        valor de um parâmetro (datas dd/mm/aaaa); vlum params PLUGIN mostra os\n"
           "                       parâmetros do relatório\n"
+          "  -g NAME=VALUE        valor global do sistema (como gCodigoEmpresaAtiva, a empresa ativa)\n"
           "  --definition NAME    outra definição de relatório do mesmo plug-in\n"
           "  --format text|transcript  páginas em texto (padrão) ou linhas JSON\n"
           "  --out FILE|-         grava em FILE em vez da saída padrão (- é a saída padrão)\n"
@@ -56,12 +60,24 @@ const std::map<std::string, CommandSpec>& commands() {
           "  --definition NAME    outra definição de relatório do mesmo plug-in\n"
           "  --plugins DIR        diretório dos plug-ins\n"}},
         {"dialog",
-         {{"-p", "--definition", "--plugins"},
+         {{"-p", "-g", "--db", "--no-form", "--action", "--conf", "--cancel", "--print", "--format", "--out",
+           "--definition", "--plugins"},
           true,
-          "uso: vlum dialog PLUGIN [-p NAME=VALUE]... [--definition NAME] [--plugins DIR]\n"
+          "uso: vlum dialog PLUGIN [opções]\n"
           "Executa o diálogo de parâmetros sem janela, entrando cada valor dado, e mostra cada\n"
-          "parâmetro com seu valor e se está obrigatório e habilitado.\n"
+          "parâmetro com seu valor e se está obrigatório e habilitado, e os botões que o relatório\n"
+          "criou com o estado de suas ações. -p, --action, --conf, --cancel e --print agem na ordem dada;\n"
+          "um diálogo aberto fecha com OK na opção seguinte que não seja --conf, ou no fim.\n"
           "  -p NAME=VALUE        valor entrado no parâmetro\n"
+          "  -g NAME=VALUE        valor global do sistema (como gCodigoEmpresaAtiva, a empresa ativa)\n"
+          "  --db FILE            banco de dados SQLite que o diálogo e --print leem\n"
+          "  --no-form            o diálogo não entrega a janela ao relatório (nenhum botão)\n"
+          "  --action NAME        clica no botão da ação NAME\n"
+          "  --conf EMP/ESTAB=LIVRO,FOLHA,INDICE  altera uma linha do diálogo aberto\n"
+          "  --cancel             fecha o diálogo aberto com cancelar\n"
+          "  --print              imprime o relatório do diálogo, como está (--format e --out como em print)\n"
+          "  --format text|transcript  formato de --print\n"
+          "  --out FILE|-         grava a impressão em FILE em vez da saída padrão\n"
           "  --definition NAME    outra definição de relatório do mesmo plug-in\n"
           "  --plugins DIR        diretório dos plug-ins\n"}},
         {"demo-db",
@@ -80,6 +96,28 @@ std::pair<std::string, std::string> nameValue(const std::string& text) {
     size_t equals = text.find('=');
     if (equals == std::string::npos || equals == 0) throw UsageError("parâmetro sem NOME=VALOR: " + text);
     return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+// "--conf EMP/ESTAB=LIVRO,FOLHA,INDICE": five whole numbers.
+DialogStep confStep(const std::string& text) {
+    const size_t slash = text.find('/');
+    const size_t equals = text.find('=');
+    const std::string numbers = slash < equals && equals != std::string::npos
+                                    ? text.substr(0, slash) + "," + text.substr(slash + 1, equals - slash - 1) + "," +
+                                          text.substr(equals + 1)
+                                    : "";
+    DialogStep step{DialogStep::Conf, text, ""};
+    size_t start = 0;
+    for (int i = 0; i < 5; ++i) {
+        const size_t end = numbers.find(',', start);
+        int64_t value = 0;
+        if (!TryStrToInt64(Trim(numbers.substr(start, end - start)), value) || value < INT32_MIN || value > INT32_MAX ||
+            (end == std::string::npos) != (i == 4))
+            throw UsageError("--conf pede EMP/ESTAB=LIVRO,FOLHA,INDICE com números inteiros: " + text);
+        step.Numbers.push_back(static_cast<int>(value));
+        start = end + 1;
+    }
+    return step;
 }
 
 const CommandSpec& specOf(const std::string& command) {
@@ -133,7 +171,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                     throw UsageError("a opção " + argument + " não vale para o comando " + line.Command);
             throw UsageError("opção desconhecida: " + argument);
         }
-        if (argument == "-p") line.Parameters.push_back(nameValue(valueAfter(i)));
+        if (argument == "-p") {
+            line.Parameters.push_back(nameValue(valueAfter(i)));
+            line.DialogSteps.push_back({DialogStep::Value, line.Parameters.back().first, line.Parameters.back().second});
+        } else if (argument == "-g") line.Globals.push_back(nameValue(valueAfter(i)));
+        else if (argument == "--no-form") line.NoForm = true;
+        else if (argument == "--action") line.DialogSteps.push_back({DialogStep::Action, valueAfter(i), ""});
+        else if (argument == "--conf") line.DialogSteps.push_back(confStep(valueAfter(i)));
+        else if (argument == "--cancel") line.DialogSteps.push_back({DialogStep::Cancel, "", ""});
+        else if (argument == "--print") line.DialogSteps.push_back({DialogStep::Print, "", ""});
         else if (argument == "--db") line.Database = valueAfter(i);
         else if (argument == "--definition") line.Definition = valueAfter(i);
         else if (argument == "--format") line.Format = valueAfter(i);

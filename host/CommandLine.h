@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/DialogRun.h"
 #include "host/ReportRun.h"
 #include "host/UsageError.h"
 
@@ -18,6 +19,10 @@ struct CommandLine {
     std::string Plugins;
     int Scale = 1;
     ParameterValues Parameters;
+    ParameterValues Globals;  // -g NAME=VALUE: the host's global values for the run
+    // dialog: -p values and the dialog's actions, in the order given
+    std::vector<DialogStep> DialogSteps;
+    bool NoForm = false;      // dialog --no-form: DepoisConfigurar gets no form
 
     // UsageError for an unknown command or option, an option the command does not take, a
     // missing or extra argument and a value out of range.

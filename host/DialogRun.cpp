@@ -1,39 +1,143 @@
 #include "host/DialogRun.h"
 
+#include "host/OutputFile.h"
 #include "host/ParameterCheck.h"
+#include "host/TextRenderer.h"
+#include "host/TranscriptRenderer.h"
+#include "host/UsageError.h"
+#include "platform/forms/TnFrmDlgConfLivroFolha.h"
+#include "platform/forms/TnFrmVisual.h"
 #include "platform/util/SysUtils.h"
 
 namespace {
 
 std::string yesNo(bool flag) { return flag ? "sim" : "não"; }
 
+// Removes the driver of modal forms however the action that needed it ends.
+struct ConducaoModal {
+    explicit ConducaoModal(TnConducaoModal conducao) { TForm::DefinirConducaoModal(std::move(conducao)); }
+    ~ConducaoModal() { TForm::DefinirConducaoModal(nullptr); }
+    ConducaoModal(const ConducaoModal&) = delete;
+    ConducaoModal& operator=(const ConducaoModal&) = delete;
+};
+
+// The user of the dialog: the steps, in order, on the report object built for the dialog.
+class Dialogo {
+public:
+    Dialogo(const ReportDefinition& definition, TkpxReport& report, TkpxBaseDll& dialog, const DialogOptions& options)
+        : definition_(definition), report_(report), dialog_(dialog), options_(options) {}
+
+    void Executar(TnFrmVisual* form) {
+        TkqdPowerParam& params = *report_.GetParams();
+        for (int i = 0; i < params.GetCount(); ++i)
+            params.GetParams(i).Editor().OnChange = [this](TnFraControle& editor, TkqdParamItem& item) {
+                dialog_.DoParamChange(&editor, &item);
+            };
+        while (next_ < options_.Steps.size()) {
+            const DialogStep& step = options_.Steps[next_++];
+            switch (step.What) {
+                case DialogStep::Value: entrar(step); break;
+                case DialogStep::Action: clicar(form, step.Name); break;
+                case DialogStep::Print: imprimir(); break;
+                default: throw UsageError("--conf e --cancel pedem um diálogo aberto por --action");
+            }
+        }
+    }
+
+private:
+    void entrar(const DialogStep& step) {
+        TkqdParamItem& item = ParameterNamed(report_, step.Name);
+        TnFraControle& editor = item.Editor();
+        dialog_.DoParamEnter(&editor, &item);
+        editor.SetAsString(Trim(step.Text));
+        CheckParameterValue(*definition_.FindParameter(item.Name()), item);
+        dialog_.DoParamChange(&editor, &item);
+        dialog_.DoParamExit(&editor, &item);
+    }
+
+    void clicar(TnFrmVisual* form, const std::string& name) {
+        TAction* action = form ? form->ActionList().FindAction(name) : nullptr;
+        if (!action) throw UsageError("a janela não tem a ação " + name);
+        const ConducaoModal conducao([this](TForm& shown) { return conduzir(shown); });
+        action->Execute();
+    }
+
+    // The Conf steps that follow edit the dialog shown; a Cancel after them closes it with
+    // cancel, anything else with OK.
+    TModalResult conduzir(TForm& shown) {
+        for (; next_ < options_.Steps.size() && options_.Steps[next_].What == DialogStep::Conf; ++next_) {
+            auto* dialogo = dynamic_cast<TnFrmDlgConfLivroFolha*>(&shown);
+            if (!dialogo) throw UsageError("a janela aberta não tem linhas a configurar");
+            const std::vector<int>& n = options_.Steps[next_].Numbers;
+            dialogo->Editar(n[0], n[1], n[2], n[3], n[4]);
+        }
+        if (next_ < options_.Steps.size() && options_.Steps[next_].What == DialogStep::Cancel) {
+            ++next_;
+            return TModalResult::mrCancel;
+        }
+        return TModalResult::mrOk;
+    }
+
+    void imprimir() {
+        CheckParameters(definition_, report_);
+        OutputFile output(options_.Output, options_.Database);
+        std::unique_ptr<ReportWriter> writer;
+        if (options_.Format == "transcript") writer = std::make_unique<TranscriptWriter>(output.Stream());
+        else writer = std::make_unique<TextWriter>(output.Stream());
+        Nutildb::TnSQLDataSet mainData;
+        if (!definition_.Query.empty()) {
+            mainData = OpenMainDataSet(definition_, report_);
+            report_.SetDataSet(mainData.get());
+        }
+        struct Restaurar {
+            TkpxReport& report;
+            ~Restaurar() {
+                report.SetPrintSink(nullptr);
+                report.SetDataSet(nullptr);
+            }
+        } restaurar{report_};
+        report_.SetPrintSink(writer.get());
+        dialog_.ImprimirInterno();
+        writer->Finish(report_);
+        output.Commit();
+    }
+
+    const ReportDefinition& definition_;
+    TkpxReport& report_;
+    TkpxBaseDll& dialog_;
+    const DialogOptions& options_;
+    size_t next_ = 0;
+};
+
 }  // namespace
 
-std::string RunDialog(const PluginLibrary& plugin, const ReportDefinition& definition, const ParameterValues& values) {
+std::string RunDialog(const PluginLibrary& plugin, const ReportDefinition& definition, const DialogOptions& options) {
     const TkpxBaseDllClass* reportClass = plugin.ClassDll();
     if (!reportClass) throw Exception("FClassDll está nil.");
     std::unique_ptr<TkpxReport> report = definition.BuildReport();
+    TnFrmVisual form;
+    TControl painel(&form);  // the panel of parameters the report is handed, on the window
     std::unique_ptr<TkpxBaseDll> dialog = reportClass->Create(report.get());
-    TkqdPowerParam& params = *report->GetParams();
 
     dialog->AntesConfigurar();
-    dialog->DepoisConfigurar(nullptr);  // no form: the dialog runs headless
-    for (const auto& [name, value] : values) {
-        TkqdParamItem& item = ParameterNamed(*report, name);
-        TnFraControle& editor = item.Editor();
-        dialog->DoParamEnter(&editor, &item);
-        editor.SetAsString(Trim(value));
-        CheckParameterValue(*definition.FindParameter(item.Name()), item);
-        dialog->DoParamChange(&editor, &item);
-        dialog->DoParamExit(&editor, &item);
-    }
+    dialog->DepoisConfigurar(options.WithForm ? &painel : nullptr);
+    Dialogo(definition, *report, *dialog, options).Executar(options.WithForm ? &form : nullptr);
 
     std::string out;
+    const TkqdPowerParam& params = *report->GetParams();
     for (int i = 0; i < params.GetCount(); ++i) {
         const TkqdParamItem& item = params.GetParams(i);
         if (item.Kind() == TkqdParamKind::Print) continue;
         out += item.Name() + "=" + item.GetAsString() + " required=" + yesNo(item.Required()) +
                " enabled=" + yesNo(item.Enabled()) + "\n";
     }
+    for (const TnFrmVisual::TnBotao& botao : form.Botoes())
+        out += "botão " + botao.Caption + ": " + botao.Action->Name() + " habilitada=" + yesNo(botao.Action->Enabled) + "\n";
     return out;
+}
+
+std::string RunDialog(const PluginLibrary& plugin, const ReportDefinition& definition, const ParameterValues& values) {
+    DialogOptions options;
+    for (const auto& [name, value] : values) options.Steps.push_back({DialogStep::Value, name, value});
+    return RunDialog(plugin, definition, options);
 }

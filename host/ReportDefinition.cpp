@@ -39,6 +39,7 @@ ObjectDefinition objectFrom(const json& node) {
     o.Format = node.value("format", "");
     o.PageNumber = node.value("page", false);
     o.Image = node.value("image", false);
+    o.Memo = node.value("memo", false);
     o.ChartSeries = node.value("chart", 0);
     o.ChartTitle = node.value("title", "");
     o.From = node.value("from", 0);
@@ -90,6 +91,9 @@ ReportDefinition ReportDefinition::Load(const std::string& path) {
         d.RecordFontStyles = root.value("fontStyles", false);
         for (const json& p : root.value("parameters", json::array())) d.Parameters.push_back(parameterFrom(p));
         for (const json& s : root.value("sections", json::array())) d.Sections.push_back(sectionFrom(s));
+        for (const json& v : root.value("variables", json::array()))
+            d.Variables.push_back({v.at("name").get<std::string>(),
+                                   v.contains("value") ? std::optional(v.at("value").get<std::string>()) : std::nullopt});
         return d;
     } catch (const json::exception& e) {
         throw Exception("Definição de relatório inválida " + path + ": " + e.what());
@@ -113,6 +117,10 @@ std::unique_ptr<TkpxReport> ReportDefinition::BuildReport() const {
         item.SetRequired(p.Required);
         item.SetValueList(ValueListOf(p.Choices));
     }
+    for (const VariableDefinition& v : Variables) {
+        if (v.Value) report->Schema().AddVariavelTexto(v.Name, *v.Value);
+        else report->Schema().AddVariavelInterna(v.Name);
+    }
     TkpxLayout& layout = report->Layout();
     layout.SetHorizontalUnit(HorizontalUnit);
     layout.SetRecordFontStyles(RecordFontStyles);
@@ -134,7 +142,7 @@ std::unique_ptr<TkpxReport> ReportDefinition::BuildReport() const {
                 grafico.Chart().Title = o.ChartTitle;
                 object = &grafico;
             } else {
-                TkpxLabel& label = layout.AddLabel(s.Number, o.Name);
+                TkpxLabel& label = o.Memo ? layout.AddMemo(s.Number, o.Name) : layout.AddLabel(s.Number, o.Name);
                 if (!o.Text.empty()) label.SetCaption(o.Text);
                 label.PrintParam = o.PrintParam;
                 label.PageNumber = o.PageNumber;

@@ -4,6 +4,7 @@
 // parameters, page length and the layout's sections and objects. One JSON file per definition.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct ObjectDefinition {
     std::string Format;
     bool PageNumber = false;
     bool Image = false;
+    bool Memo = false;    // a text that wraps at its width, its section growing to hold it
     int ChartSeries = 0;  // > 0: a chart with that many series
     std::string ChartTitle;
     int From = 0;         // > 0: the object of that section, shown here too
@@ -51,6 +53,13 @@ struct SectionDefinition {
     std::vector<ObjectDefinition> Objects;
 };
 
+// A report variable of the layout: a text it answers, or (no "value") the platform's built-in
+// of that name.
+struct VariableDefinition {
+    std::string Name;
+    std::optional<std::string> Value;
+};
+
 struct ReportDefinition {
     std::string Name;
     std::string Plugin;
@@ -60,6 +69,7 @@ struct ReportDefinition {
     bool RecordFontStyles = false;  // the transcript shows the labels' font styles
     std::vector<ParameterDefinition> Parameters;
     std::vector<SectionDefinition> Sections;
+    std::vector<VariableDefinition> Variables;
 
     static ReportDefinition Load(const std::string& path);  // Exception naming the file and the fault
     // The parameter of that name, ignoring case; null when the definition has none.

@@ -77,12 +77,23 @@ void TextWriter::SectionPrinted(const TkpxReport& report, const TkpxSectionPrint
         page_ = printed.Page;
     }
     const TkpxLayout& layout = report.Layout();
-    const TkpxSection* section = layout.FindSection(printed.Section);
-    std::vector<Line> lines(static_cast<size_t>(std::max(section->Height, 1)));
+    std::vector<Line> lines(static_cast<size_t>(std::max(printed.Lines, 1)));
+    const int last = static_cast<int>(lines.size()) - 1;
     for (const auto& [name, text] : printed.Captions) {
         const TkpxObject* object = layout.FindObject(name);
-        const size_t top = static_cast<size_t>(std::clamp(object->Top, 0, static_cast<int>(lines.size()) - 1));
-        place(lines[top], *object, layout.HorizontalUnit(), text);
+        const int top = std::max(object->Top - printed.FirstLine, 0);
+        if (!dynamic_cast<const TkpxMemo*>(object)) {
+            place(lines[static_cast<size_t>(std::min(top, last))], *object, layout.HorizontalUnit(), text);
+            continue;
+        }
+        // A memo's caption holds its lines of this part, one under the other.
+        size_t start = 0;
+        for (int row = top; row <= last; ++row) {
+            const size_t end = text.find('\n', start);
+            place(lines[static_cast<size_t>(row)], *object, layout.HorizontalUnit(), text.substr(start, end - start));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
     }
     // A chart takes the place of its object: its lines go in at the object's line and column,
     // the section's later lines after them.

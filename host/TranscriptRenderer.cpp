@@ -38,6 +38,7 @@ ordered_json sectionLine(const TkpxSectionPrinted& printed) {
     ordered_json line;
     line["section"] = printed.Section;
     line["page"] = printed.Page;
+    if (printed.FirstLine > 0) line["firstLine"] = printed.FirstLine;
     line["params"] = objectOf(printed.Params);
     line["captions"] = objectOf(printed.Captions);
     if (!printed.Row.empty()) line["row"] = objectOf(printed.Row);
@@ -46,6 +47,13 @@ ordered_json sectionLine(const TkpxSectionPrinted& printed) {
         ordered_json charts = ordered_json::object();
         for (const TkpxChartSnapshot& chart : printed.Charts) charts[chart.Name] = chartOf(chart);
         line["charts"] = charts;
+    }
+    if (!printed.Images.empty()) {
+        ordered_json images = ordered_json::object();
+        for (const TkpxImageSnapshot& image : printed.Images)
+            images[image.Name] = {{"format", image.Format}, {"width", image.Width}, {"height", image.Height},
+                                  {"bytes", image.Bytes}};
+        line["images"] = images;
     }
     return line;
 }

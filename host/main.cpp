@@ -17,6 +17,7 @@
 #include "host/ReportRun.h"
 #include "host/TextRenderer.h"
 #include "host/TranscriptRenderer.h"
+#include "platform/datamodules/nDMDBXDataModel.h"
 
 namespace {
 
@@ -84,7 +85,10 @@ void showParameters(const CommandLine& line) {
 
 void runDialog(const CommandLine& line) {
     PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
-    std::cout << RunDialog(plugin, definitionFor(line), line.Parameters);
+    std::unique_ptr<Nutildb::TnConexao> connection;
+    if (!line.Database.empty()) connection = std::make_unique<Nutildb::TnConexao>(line.Database);
+    DialogOptions options{line.DialogSteps, !line.NoForm, line.Format, line.Output, line.Database};
+    std::cout << RunDialog(plugin, definitionFor(line), options);
 }
 
 // "vlum help" and "vlum --help" give every command's usage; "vlum help COMMAND" and
@@ -95,6 +99,7 @@ std::string helpText(const CommandLine& line) {
 }
 
 int run(const CommandLine& line) {
+    for (const auto& [name, value] : line.Globals) nDMDBXDataModel::SetGlobal(name, value);
     if (line.Help) std::cout << helpText(line);
     else if (line.Command == "list") return listPlugins(line);
     else if (line.Command == "print") printReport(line);

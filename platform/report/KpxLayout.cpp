@@ -1,5 +1,6 @@
 #include "platform/report/KpxLayout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/util/SysUtils.h"
@@ -30,13 +31,29 @@ void TkpxLabel::SetCaption(const std::string& text) {
     captionWritten_ = true;
 }
 
+TkpxMemo::~TkpxMemo() = default;
 TkqdImage::~TkqdImage() = default;
 TkpxGrafico::TkpxGrafico(std::string name, int section, int series)
     : TkpxObject(std::move(name), section), chart_(series) {}
 TkpxGrafico::~TkpxGrafico() = default;
 
+void TkqdImage::SetImage(const TnImagem* image) {
+    if (image) image_ = *image;
+    else image_.reset();
+}
+
+std::string TkqdImage::Placeholder() const {
+    if (!image_) return "";
+    return "[" + Name() + ": " + image_->Formato + " " + IntToStr(image_->Largura) + "x" + IntToStr(image_->Altura) + "]";
+}
+
 TkpxSection::TkpxSection(int number, int height) : Height(height), number_(number) {}
 TkpxSection::~TkpxSection() = default;
+
+void TkpxSection::SetHeightUnits(int units) {
+    heightUnits_ = units;
+    Height = std::max(1, (units + kUnitsPerLine - 1) / kUnitsPerLine);
+}
 
 TkpxLayout::TkpxLayout() = default;
 TkpxLayout::~TkpxLayout() = default;
@@ -67,6 +84,10 @@ T& TkpxLayout::addObject(int section, std::unique_ptr<T> object) {
 
 TkpxLabel& TkpxLayout::AddLabel(int section, const std::string& name) {
     return addObject(section, std::make_unique<TkpxLabel>(name, section));
+}
+
+TkpxMemo& TkpxLayout::AddMemo(int section, const std::string& name) {
+    return addObject(section, std::make_unique<TkpxMemo>(name, section));
 }
 
 TkqdImage& TkpxLayout::AddImage(int section, const std::string& name) {

@@ -4,10 +4,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/report/KpxChart.h"
+#include "platform/report/KpxImagem.h"
 #include "platform/util/Api.h"
 #include "platform/util/Classes.h"
 #include "platform/util/TextKey.h"
@@ -77,11 +79,26 @@ private:
     bool captionWritten_ = false;
 };
 
+// A text object whose text wraps at its width and keeps its own line breaks: its section
+// grows to hold every line, and continues on the next page when the page ends.
+class VLUM_API TkpxMemo : public TkpxLabel {
+public:
+    using TkpxLabel::TkpxLabel;
+    ~TkpxMemo() override;
+};
+
 class VLUM_API TkqdImage : public TkpxObject {
 public:
     using TkpxObject::TkpxObject;
     ~TkqdImage() override;
-    std::string Picture;  // the image's bytes
+    // Shows a copy of the image; null shows none.
+    void SetImage(const TnImagem* image);
+    const std::optional<TnImagem>& Image() const { return image_; }
+    // What the image shows in text: "[NAME: PNG 64x64]", or nothing without an image.
+    std::string Placeholder() const;
+
+private:
+    std::optional<TnImagem> image_;
 };
 
 // The layout's chart object, holder of the chart the report fills.
@@ -102,6 +119,12 @@ public:
     ~TkpxSection() override;
     int Number() const { return number_; }
     int Height = 1;  // lines
+
+    // Heights that a report sets are in layout units, kUnitsPerLine to a line: the section
+    // takes as many whole lines as the height needs, at least one.
+    static constexpr int kUnitsPerLine = 16;
+    void SetHeightUnits(int units);
+    int HeightUnits() const { return heightUnits_ ? *heightUnits_ : Height * kUnitsPerLine; }
     bool Visible = true;
     // A group band: printed before a line of section GroupDetail whenever the value of the main
     // data set's column GroupKey differs from the one the band last showed, and before the first
@@ -112,6 +135,7 @@ public:
 
 private:
     int number_;
+    std::optional<int> heightUnits_;
 };
 
 // Owns sections and objects; look-ups by name ignore case, accented letters included.
@@ -124,6 +148,7 @@ public:
 
     TkpxSection& AddSection(int number, int height);
     TkpxLabel& AddLabel(int section, const std::string& name);
+    TkpxMemo& AddMemo(int section, const std::string& name);
     TkqdImage& AddImage(int section, const std::string& name);
     TkpxGrafico& AddChart(int section, const std::string& name, int series);
     // Shows an object of another section in this section too, at the object's own position:

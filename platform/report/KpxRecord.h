@@ -35,15 +35,28 @@ struct VLUM_API TkpxChartSnapshot {
     std::string LegendText(const TkpxChartPoint& point) const;
 };
 
-// One printed section with what it showed.
+struct VLUM_API TkpxImageSnapshot {
+    std::string Name;
+    std::string Format;
+    int Width = 0;
+    int Height = 0;
+    size_t Bytes = 0;
+};
+
+// One printed section with what it showed. A section that grows past the end of a page prints
+// in parts, one per page: each part gives the section's lines it holds.
 struct VLUM_API TkpxSectionPrinted {
     int Section = 0;
     int Page = 0;
+    int FirstLine = 0;  // the section's first line in this part: > 0 for a part continued from the page before
+    int Lines = 1;      // lines of this part
     TkpxPairs Params;    // print parameters set, by name
-    TkpxPairs Captions;  // visible objects of the section and their text, in layout order
+    TkpxPairs Captions;  // visible objects of the section and their text, in layout order (a memo's lines
+                         // joined by line feeds; an image's placeholder)
     TkpxPairs Row;       // the main data set's current row
     TkpxPairs Styles;    // visible labels with a font style ("bold", "italic"...), when the layout records them
     std::vector<TkpxChartSnapshot> Charts;
+    std::vector<TkpxImageSnapshot> Images;  // images shown, with format, size and byte count
 };
 
 struct VLUM_API TkpxProgress {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/report/KpxQuebraLinhas.h"
 #include "platform/util/SysUtils.h"
 
 namespace {
@@ -68,25 +69,60 @@ void TkpxReport::SetDataSet(TnClientDataSet* dataSet) {
 
 void TkpxReport::RepPrintSection(int section) {
     TkpxSection& printed = GetSections(section);
+    const MemoLines memos = memoLinesOf(printed);
+    const int lines = linesOf(printed, memos);
     const std::vector<TkpxSection*> bands = groupBandsOf(section);
     std::vector<TkpxSection*> due;
-    int height = printed.Height;
+    int bandLines = 0;
     for (TkpxSection* band : bands)
         if (groupDue(*band)) {
             due.push_back(band);
-            height += band->Height;
+            bandLines += band->Height;
         }
-    if (!startingPage_ && (pageDue_ || linesUsed_ + height > pageLength_)) {
-        startPage();
-        due = bands;
+    if (!startingPage_ && (pageDue_ || linesUsed_ + bandLines + lines > pageLength_)) {
+        const bool goesOnHere = !memos.empty() && !pageDue_ && linesUsed_ + bandLines < pageLength_;
+        if (!goesOnHere) {
+            startPage();
+            due = bands;
+        }
     }
     for (TkpxSection* band : due) {
         GroupShown& shown = groupsShown_[band->Number()];
         shown.value = groupValue(*band);
         shown.page = page_;
-        emit(*band);
+        emitWhole(*band);
     }
-    emit(printed);
+    if (memos.empty() || startingPage_) emit(printed, {0, lines, true, true}, memos);
+    else emitGrowing(printed, lines, memos);
+}
+
+TkpxReport::MemoLines TkpxReport::memoLinesOf(const TkpxSection& section) const {
+    MemoLines memos;
+    for (const TkpxObject* object : section.Objects)
+        if (const auto* memo = dynamic_cast<const TkpxMemo*>(object); memo && memo->Visible)
+            memos.emplace_back(memo, QuebrarLinhas(textOf(*memo), memo->Width / layout_.HorizontalUnit()));
+    return memos;
+}
+
+int TkpxReport::linesOf(const TkpxSection& section, const MemoLines& memos) {
+    int lines = section.Height;
+    for (const auto& [memo, text] : memos) lines = std::max(lines, memo->Top + static_cast<int>(text.size()));
+    return lines;
+}
+
+void TkpxReport::emitWhole(TkpxSection& section) {
+    const MemoLines memos = memoLinesOf(section);
+    emit(section, {0, linesOf(section, memos), true, true}, memos);
+}
+
+void TkpxReport::emitGrowing(TkpxSection& section, int lines, const MemoLines& memos) {
+    for (int first = 0;;) {
+        const int count = std::min(lines - first, std::max(pageLength_ - linesUsed_, 1));
+        emit(section, {first, count, first == 0, first + count == lines}, memos);
+        first += count;
+        if (first == lines) return;
+        startPage();
+    }
 }
 
 std::vector<TkpxSection*> TkpxReport::groupBandsOf(int detail) const {
@@ -123,16 +159,16 @@ void TkpxReport::startPage() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{startingPage_};
-    if (TkpxSection* header = layout_.FindSection(1)) emit(*header);
+    if (TkpxSection* header = layout_.FindSection(1)) emitWhole(*header);
 }
 
-void TkpxReport::emit(TkpxSection& section) {
-    if (OnBeforeSection) OnBeforeSection(this, section.Number());
+void TkpxReport::emit(TkpxSection& section, const Part& part, const MemoLines& memos) {
+    if (part.Before && OnBeforeSection) OnBeforeSection(this, section.Number());
     TkpxPrintSink& target = sink();
-    target.SectionPrinted(*this, snapshot(section, target.WantsDetail()));
+    target.SectionPrinted(*this, snapshot(section, target.WantsDetail(), part, memos));
     ++sectionsPrinted_;
-    linesUsed_ += section.Height;
-    if (OnAfterSection) OnAfterSection(this, section.Number());
+    linesUsed_ += part.Count;
+    if (part.After && OnAfterSection) OnAfterSection(this, section.Number());
 }
 
 std::string TkpxReport::columnText(const TkpxLabel& label, const TField& field) const {
@@ -155,10 +191,17 @@ std::string TkpxReport::textOf(const TkpxLabel& label) const {
     return label.Caption();
 }
 
-TkpxSectionPrinted TkpxReport::snapshot(const TkpxSection& section, bool detail) const {
+TkpxSectionPrinted TkpxReport::snapshot(const TkpxSection& section, bool detail, const Part& part,
+                                        const MemoLines& memos) const {
     TkpxSectionPrinted printed;
     printed.Section = section.Number();
     printed.Page = page_;
+    printed.FirstLine = part.First;
+    printed.Lines = part.Count;
+    const bool whole = part.Before && part.After;
+    const auto inPart = [&](const TkpxObject& object) {
+        return whole || (object.Top >= part.First && object.Top < part.First + part.Count);
+    };
     const TkqdPowerParam& params = *GetParams();
     for (int i = 0; detail && i < params.GetCount(); ++i) {
         const TkqdParamItem& item = params.GetParams(i);
@@ -167,7 +210,22 @@ TkpxSectionPrinted TkpxReport::snapshot(const TkpxSection& section, bool detail)
     }
     for (const TkpxObject* object : section.Objects) {
         if (!object->Visible) continue;
-        if (auto* label = dynamic_cast<const TkpxLabel*>(object)) {
+        if (auto* memo = dynamic_cast<const TkpxMemo*>(object)) {
+            const auto& lines = std::find_if(memos.begin(), memos.end(), [memo](const auto& m) { return m.first == memo; })->second;
+            const int from = std::max(part.First - memo->Top, 0);
+            const int to = std::min(part.First + part.Count - memo->Top, static_cast<int>(lines.size()));
+            if (from >= to) continue;
+            std::string text;
+            for (int i = from; i < to; ++i) text += (i > from ? "\n" : "") + lines[static_cast<size_t>(i)];
+            printed.Captions.emplace_back(memo->Name(), text);
+            continue;
+        }
+        if (!inPart(*object)) continue;
+        if (auto* image = dynamic_cast<const TkqdImage*>(object)) {
+            printed.Captions.emplace_back(image->Name(), image->Placeholder());
+            if (const auto& shown = image->Image())
+                printed.Images.push_back({image->Name(), shown->Formato, shown->Largura, shown->Altura, shown->Bytes.size()});
+        } else if (auto* label = dynamic_cast<const TkpxLabel*>(object)) {
             printed.Captions.emplace_back(label->Name(), textOf(*label));
             if (layout_.RecordFontStyles() && !label->Font.Style.Empty())
                 printed.Styles.emplace_back(label->Name(), label->Font.Style.Text());

@@ -16,6 +16,7 @@
 #include "platform/report/KpxLayout.h"
 #include "platform/report/KpxPrintSink.h"
 #include "platform/report/KpxRecord.h"
+#include "platform/report/KqdSchema.h"
 #include "platform/report/Kqdclass.h"
 #include "platform/util/Api.h"
 #include "platform/util/Handles.h"
@@ -34,6 +35,9 @@ public:
     const TkpxLayout& Layout() const { return layout_; }
     int PageLength() const { return pageLength_; }
 
+    // The report definition's schema: its report variables.
+    TkqdSchema& Schema() { return schema_; }
+
     // The name of the report definition the report was built from.
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
@@ -45,11 +49,16 @@ public:
 
     // Prints section n now, starting a page first when one is due (the page header, section 1,
     // is printed then, firing the section events), after the group bands of n that are due
-    // (see TkpxSection::GroupKey); a band and its line are kept on one page. Exception when the
-    // layout has no section n, or a band's key column is not in the main data set.
+    // (see TkpxSection::GroupKey); a band and its line are kept on one page. A section that
+    // holds a memo grows to the memo's lines: when the page has room it starts there and goes
+    // on, after the next page header, with the lines left (its before-section event fires with
+    // its first part, the after-section event with its last). Exception when the layout has no
+    // section n, or a band's key column is not in the main data set.
     void RepPrintSection(int section);
     // The page ends after the block just printed.
     void SetCSLIsPageEnd(bool value);
+    // The page-state flag: a page end is pending (the next output starts a page).
+    bool PaginaFinalPendente() const { return pageDue_; }
     // Break before the next output.
     void RepEndOfPage(bool value);
     void CSLShowProgress(int done, int total);
@@ -64,6 +73,10 @@ public:
     void MsgConfigurar(const std::vector<std::string>& columns);
     void MsgLimparListaMensagem();
     void MsgMensagem(int kind, const std::string& text);
+
+    // A page setting that a report may adjust while its page header prints; the engine keeps
+    // the value, and the text and transcript layouts do not use it.
+    int AjustePagina = 0;
 
     // Redraws the preview as layout objects change; a report that moves many objects at once
     // switches it off meanwhile. The text and transcript renderings lay out after the run.
@@ -98,13 +111,28 @@ private:
     std::vector<TkpxSection*> groupBandsOf(int detail) const;
     bool groupDue(const TkpxSection& band);
     std::optional<std::string> groupValue(const TkpxSection& band);
-    void emit(TkpxSection& section);
+    // Each memo of a section with the lines its text takes.
+    using MemoLines = std::vector<std::pair<const TkpxMemo*, std::vector<std::string>>>;
+    MemoLines memoLinesOf(const TkpxSection& section) const;
+    // The lines a section takes: its height, or more for its memos.
+    static int linesOf(const TkpxSection& section, const MemoLines& memos);
+    // Prints lines [first, first + count) of the section; the events fire as told.
+    struct Part {
+        int First = 0;
+        int Count = 1;
+        bool Before = true;
+        bool After = true;
+    };
+    void emit(TkpxSection& section, const Part& part, const MemoLines& memos);
+    void emitGrowing(TkpxSection& section, int lines, const MemoLines& memos);
+    void emitWhole(TkpxSection& section);
     TkpxPrintSink& sink() { return sink_ ? *sink_ : recorder_; }
-    TkpxSectionPrinted snapshot(const TkpxSection& section, bool detail) const;
+    TkpxSectionPrinted snapshot(const TkpxSection& section, bool detail, const Part& part, const MemoLines& memos) const;
     std::string textOf(const TkpxLabel& label) const;
     std::string columnText(const TkpxLabel& label, const TField& field) const;
 
     TkpxLayout layout_;
+    TkqdSchema schema_;
     std::string name_;
     int pageLength_;
     TnClientDataSet* dataSet_ = nullptr;

@@ -1,14 +1,31 @@
 #pragma once
 
-// The report-header printer: the header of a company or establishment printed at the top of
-// the pages of a report, with the company logo, book and page numbering, individual or
-// front-and-back printing. Creating one records how the header is to be printed; it prints
-// nothing and changes nothing of the report.
+// Printers a report calls for the parts every book of a company shares: the page header of a
+// company or establishment with book and page numbering (TnCabecalhoRelatorio), the
+// acknowledgement block, the signatures of the partners and the accountant
+// (ImprimeAssinaturas) and the company logo (CarregarLogoEmpresa).
+//
+// The header printer prints, from the report's page header (the report calls
+// ImpressaoCabecalho from its after-section event of section 1):
+//   - secoes[0] on the first page of a company or establishment, secoes[1] on its other pages
+//     (with impFolhaInicial false, secoes[1] on every page); they show the print parameters
+//     pCabEmpresa ("0001 - NAME") and, per establishment, pCabEstab ("0001 - NICKNAME"), and
+//     the title label labelTitulo, whose caption the report writes;
+//   - with book numbering on (inclLivroFol), secoes[2] with pLivro and pFolha, the book number
+//     and the page number: the page number starts at NumeroFolha with each Executar and advances
+//     per page, or per sheet (every second page) when printing front and back;
+//   - per establishment (impRelCadaFilial), section secao with the establishment.
+// A header without sections (secoes empty) prints nothing.
+// Individual printing: every company or establishment numbers its pages from the page number in
+// force at its Executar; otherwise the numbering of the pages goes on from one company to the
+// next, only the book number being taken anew.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/memtable/TnClientDataSet.h"
 #include "platform/report/Kpxclass.h"
 #include "platform/util/Api.h"
 
@@ -37,6 +54,26 @@ public:
     const std::string& LabelTitulo() const { return labelTitulo_; }
     bool ImpRelCadaFilial() const { return impRelCadaFilial_; }
 
+    // The book and page numbers the next Executar starts from; a report may write them before.
+    int NumeroLivro;
+    int NumeroFolha;
+
+    // The establishment the next header shows (per establishment: its code as text).
+    void SetCodigoEstab(const std::string& codigoEstab);
+    // Prepares the header of a company (and the establishment set before): reads their names,
+    // ends the page that has output, so that the company starts its own pages, and starts its
+    // page numbering at NumeroFolha (individual printing) or where the numbering stands.
+    void Executar(int codigoEmpresa);
+    // Prints the header of the page that starts (see above).
+    void ImpressaoCabecalho();
+
+    // The acknowledgement block: section secaoEspaco, then secaoTexto with the label labelTexto
+    // showing texto, then, when comData, secaoData with the label labelData showing dataTexto.
+    // The other flag and the number are accepted as the callers pass them.
+    void ImprimeReconhecimento(const std::string& texto, int secaoEspaco, int secaoTexto, int secaoData,
+                               const std::string& dataTexto, bool comData, bool, int, const std::string& labelTexto,
+                               const std::string& labelData);
+
 private:
     TkpxReport& report_;
     bool incluirLogo_;
@@ -51,4 +88,26 @@ private:
     std::string texto_;
     std::string labelTitulo_;
     bool impRelCadaFilial_;
+
+    std::string codigoEstab_;
+    std::string cabEmpresa_;
+    std::string cabEstab_;
+    int livro_ = 0;
+    int primeiraFolha_ = 0;     // page number of the company's first page
+    int paginasEmpresa_ = 0;    // pages of the company printed so far
+    bool executado_ = false;
 };
+
+// The signature block: section secaoTitulo, then one section secaoAssinatura per signer, with
+// the print parameters pNomeAssinatura (the name) and pQualificacao: with modoSocio 1 every
+// partner of the company (table SOCIO, in their order), with 2 those that are administrators,
+// with any other mode none; with contadorAssina the accountant codigoCont of CONTADOR. The date
+// goes to pDataAssinatura. The flags left are accepted as the callers pass them. Gives "" when
+// every signer was found, else what went wrong (the signers that were found still print).
+VLUM_API std::string ImprimeAssinaturas(TkpxReport& report, int secaoAssinatura, int secaoTitulo, int modoSocio,
+                                        int codigoEmpresa, bool contadorAssina, const std::string& dataTexto, bool,
+                                        const std::string& codigoCont, bool, bool);
+
+// The company's logo from its LOGOTIPOEMPRESA field: null when the field is empty or holds no
+// image the layout recognises (see TnImagem).
+VLUM_API std::unique_ptr<TnImagem> CarregarLogoEmpresa(TkpxReport& report, const TField& logotipo);

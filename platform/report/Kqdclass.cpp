@@ -14,6 +14,12 @@ void TnFraControle::SetAsString(const std::string& value) { item_.SetAsString(va
 void TnFraControle::SetAsDate(TDateTime value) { item_.SetAsDate(value); }
 std::string TnFraControle::GetDisplayText() const { return item_.ValueName(); }
 
+void TnFraControle::Limpar() {
+    if (item_.GetAsString().empty()) return;
+    item_.SetAsString("");
+    if (OnChange) OnChange(*this, item_);
+}
+
 TkqdParamItem::TkqdParamItem(std::string name, TkqdParamKind kind, std::string value)
     : name_(std::move(name)), kind_(kind), value_(std::move(value)), editor_(*this) {}
 TkqdParamItem::~TkqdParamItem() = default;

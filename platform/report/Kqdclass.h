@@ -3,6 +3,7 @@
 // The parameter package: the report's parameter list, its items and the headless dialog
 // model behind them (value, required and enabled state, and an editor per item).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,12 @@ public:
     // The text the editor shows: for an item with a value list, the name of its value
     // ("Sim=1;Não=0" with "0" shows "Não"); otherwise, and for a value the list lacks, the value.
     std::string GetDisplayText() const;
+    // Empties the value; OnChange fires when there was a value to empty.
+    void Limpar();
+
+    // Told when the editor changes its value by itself (Limpar); the dialog hands the change
+    // to the report's DoParamChange.
+    std::function<void(TnFraControle& editor, TkqdParamItem& item)> OnChange;
 
 private:
     TkqdParamItem& item_;

@@ -8,6 +8,8 @@
 #include "platform/util/SysUtils.h"
 #include "platform/util/Variant.h"
 
+class TkpxReport;
+
 namespace Wvbfuncoes_u {
 
 // Number of periods of a kind from start to end. Kind 3: calendar months from the start
@@ -33,5 +35,10 @@ enum class TnTipoInscrFederal { tifCNPJ, tifCPF, tifCEI, tifDesconhecido };
 // changed; the company code is accepted as the callers pass it and is not used.
 VLUM_API std::string FormatarInscrFederal(TnTipoInscrFederal& tipo, const std::string& inscricao, int codigoEmpresa,
                                           bool comTipo);
+
+// Adds to the report's message list a kind-1 message when the sums of the company's debits and
+// credits (all its months of SALDOCONTACTB) differ: "Empresa: 0004 - Os débitos (500,00) e os
+// créditos (450,00) dos lançamentos contábeis não conferem."
+VLUM_API void VerificarDiferencasLcto(int codigoEmpresa, TkpxReport& report);
 
 }  // namespace Wvbfuncoes_u

@@ -90,7 +90,7 @@ TEST(HostCommands, HelpGivesTheUsageWithStatusZero) {
 
 TEST(HostCommands, OptionsThatMeanNothingForTheCommandAreRefused) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"dialog vLumORTabelaCustos --db x.db", "a opção --db não vale para o comando dialog"},
+        {"dialog vLumORTabelaCustos --scale 2", "a opção --scale não vale para o comando dialog"},
         {"print vLumORTabelaCustos --db x.db --scale 2", "a opção --scale não vale para o comando print"},
         {"params vLumORTabelaCustos -p pTipo=1", "a opção -p não vale para o comando params"},
         {"demo-db x.db --scale 1001", "--scale pede um número inteiro de 1 a 1000"},

@@ -37,7 +37,7 @@
 namespace {
 
 const char* const kEscritorio = R"(
-INSERT INTO EMPRESA VALUES (1, 'Alfa'), (2, 'Beta'), (3, 'Gama');
+INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Alfa'), (2, 'Beta'), (3, 'Gama');
 INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, APELIDOESTAB) VALUES (1, 1, 'Matriz'), (2, 1, 'Matriz'), (3, 1, 'Matriz');
 INSERT INTO DEPARTAMENTOESCRIT (CODIGODPTOESCRIT, DESCRDPTOESCRIT) VALUES (1, 'Contábil'), (2, 'Fiscal'), (3, 'Pessoal');
 INSERT INTO USUARIO VALUES (1, 'ANA', 'Ana', 100);

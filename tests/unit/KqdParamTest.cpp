@@ -78,3 +78,18 @@ TEST(KqdParams, EditorShowsTheNameTheValueListGivesTheValue) {
     TkqdParamItem& semLista = params.Add("pDataIni", TkqdParamKind::Date, "01/03/2025");
     EXPECT_EQ(semLista.Editor().GetDisplayText(), "01/03/2025");
 }
+
+TEST(TnFraControle, LimparFiresAChangeOnlyWhenTheValueChanges) {
+    TkqdPowerParam params;
+    TkqdParamItem& item = params.Add("pCodigoEstab", TkqdParamKind::String, "2");
+    int mudancas = 0;
+    item.Editor().OnChange = [&](TnFraControle& editor, TkqdParamItem& mudado) {
+        ++mudancas;
+        EXPECT_EQ(&mudado, &item);
+        editor.Limpar();  // a handler that clears again ends: nothing changes any more
+    };
+    item.Editor().Limpar();
+    EXPECT_EQ(item.GetAsString(), "");
+    item.Editor().Limpar();
+    EXPECT_EQ(mudancas, 1);
+}
