@@ -12,6 +12,7 @@
 #include "db/MovimentoDemo.h"
 #include "db/SchemaText.h"
 #include "db/TarefaDemo.h"
+#include "db/TreinamentoDemo.h"
 #include "platform/util/Classes.h"
 
 namespace {
@@ -68,6 +69,7 @@ void Criar(const std::string& path, int scale) {
         GravarHonorariosDemo(db);
         GravarDocumentosDemo(db);
         GravarEstoqueContatosDemo(db);
+        GravarTreinamentoDemo(db, scale);
         ExecutarSqlite(db, "COMMIT");
     }
     arquivo.Concluir();
