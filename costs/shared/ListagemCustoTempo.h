@@ -5,6 +5,7 @@
 // synthetic, analytic or along the classification tree) written into print parameters and
 // bands, under the analysis' own title, with its own total lines and ends.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 

@@ -60,7 +60,7 @@ struct TnFechamentoEmpresa {
 class TnImpressaoEmpresas {
 public:
     virtual ~TnImpressaoEmpresas() = default;
-    virtual void InicioEmpresa(TnEmpresaAnalise& empresa) = 0;
+    virtual void InicioEmpresa(const TnEmpresaAnalise& empresa) = 0;
     // Called for every time row of the company, printed or not (linha.imprime), and then for
     // every user with office hours only; the accumulations are made already.
     virtual void LinhaUsuario(const TnEmpresaAnalise& empresa, const TnLinhaUsuario& linha) = 0;
@@ -76,8 +76,6 @@ public:
     TnTempoCustoEmpresas(TnFormaAnalise forma, TnTipoRateioTempoUso regra, TDateTime inicio, TDateTime fim,
                          std::string codigoEmpresa);
 
-    TnFormaAnalise Forma() const { return forma_; }
-    TnTipoRateioTempoUso Regra() const { return regra_; }
     bool RateioIgual() const { return regra_ != TnTipoRateioTempoUso::ttrHorasCadaEmpresa; }
 
     // The companies of the equal split (rules 2 and 3; none under rule 1).
@@ -121,18 +119,19 @@ public:
     // never listed), in company and user order, with the rate R; prints through impressao.
     void PercorrerEmpresas(double taxa, TnImpressaoEmpresas& impressao);
 
-    // The statements, as the reports run them.
+    // The statement of the zero-time rows of rules 2 and 3, narrowed to the company selection.
+    static std::string MontarSQLEmpresaUsuario(TnFormaAnalise forma, TnTipoRateioTempoUso regra,
+                                               const std::string& codigoEmpresa);
+
+private:
+    // The statements, as the run executes them.
     static std::string SqlUsuarios(TnFormaAnalise forma);
     static std::string SqlCustoVariavel();
     static std::string SqlTempoGlobalUsuario(TnFormaAnalise forma);
     static std::string SqlTempoNaoGlobalUsuario(TnFormaAnalise forma);
     static std::string SqlTempoEmpresas(TnFormaAnalise forma);
     static std::string SqlTempoUso(TnFormaAnalise forma);
-    // The zero-time rows of rules 2 and 3 (MontarSQLEmpresaUsuario).
-    static std::string MontarSQLEmpresaUsuario(TnFormaAnalise forma, TnTipoRateioTempoUso regra,
-                                               const std::string& codigoEmpresa);
 
-private:
     std::vector<Variant> periodo(TnFormaAnalise forma, bool fimPrimeiro) const;
     double segundosGlobais(int usuario) const;
     double calcularTempoRateado(int64_t tempo, int empresa, int usuario);

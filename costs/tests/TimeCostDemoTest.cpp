@@ -52,7 +52,7 @@ double numero(std::string texto) {
 class SomaPorUsuario : public TnImpressaoEmpresas {
 public:
     std::map<int, double> segundos;
-    void InicioEmpresa(TnEmpresaAnalise&) override {}
+    void InicioEmpresa(const TnEmpresaAnalise&) override {}
     void LinhaUsuario(const TnEmpresaAnalise&, const TnLinhaUsuario& linha) override {
         segundos[linha.usuario] += linha.segundos;
     }

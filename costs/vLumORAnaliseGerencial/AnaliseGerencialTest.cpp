@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(ManagementAnalysis, BothDefinitionsOnTheSameParametersUnderEachRule) {
-    for (const std::string nome : {kPlugin, kResumoHoras}) {
+    for (const std::string& nome : {kPlugin, kResumoHoras}) {
         SCOPED_TRACE(nome);
         std::vector<std::pair<std::string, std::pair<std::string, ParameterValues>>> casos;
         for (const std::string regra : {"1", "2", "3"})
@@ -112,9 +112,27 @@ TEST_F(ManagementAnalysis, CompanyCodeAbove16Bits) {
 
 // Fault mended: a rule other than 1, 2 or 3 is rule 1 in both layouts.
 TEST_F(ManagementAnalysis, RuleOutsideTheThreeRulesIsTheProportionalRule) {
-    for (const std::string nome : {kPlugin, kResumoHoras}) {
+    for (const std::string& nome : {kPlugin, kResumoHoras}) {
         const std::string proporcional = transcricao(nome, marco({{"pRateioHoras", "1"}}));
         for (const std::string regra : {"0", "7"})
             EXPECT_EQ(transcricao(nome, marco({{"pRateioHoras", regra}})), proporcional) << nome << " '" << regra << "'";
     }
+}
+
+// Delta under rule 1, by hand: the users' labour 112,50 + 16,67 + 67,50 + 9,17 = 205,83 (at
+// USUARIO's cost per hour, suporte#q counted) spreads the fixed 1 800,00 at 8,744939; Delta's
+// hours are Sofia's 1 500 s, suporte#q's 733 s (600 + 600 x 200 / 900) and Bruno's office share
+// 1 000 x 1 800 / 9 900 = 182 s, 2 415 s; their cost 37,50 + 6,11 + 3,03 = 46,64 gives the share
+// 407,88, plus the variable 40,00: 447,88; with the 10 % margin 492,67.
+TEST_F(ManagementAnalysis, FirstCompanyWorkedOutByHand) {
+    const PrintedReport impresso = PrintPlugin(kPlugin, marco({{"pOrdenar", "1"}}));
+    for (const TkpxEvent& evento : impresso.Report->Events()) {
+        const auto* secao = std::get_if<TkpxSectionPrinted>(&evento);
+        if (!secao || secao->Section != 8) continue;
+        std::string linha;
+        for (const auto& [objeto, texto] : secao->Captions) linha += texto + "|";
+        EXPECT_EQ(linha, "0001 - Delta Transportes Ltda|0:40:15|447,88|492,67|");
+        return;
+    }
+    FAIL() << "nenhuma linha impressa";
 }

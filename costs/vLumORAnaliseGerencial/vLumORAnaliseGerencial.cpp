@@ -58,7 +58,7 @@ private:
     void AtualizarCdsPrint(const TnEmpresaAnalise& empresa, const TnFechamentoEmpresa& fechamento);
     void ImprimirTabelaGerencial();
 
-    void InicioEmpresa(TnEmpresaAnalise& empresa) override;
+    void InicioEmpresa(const TnEmpresaAnalise& empresa) override;
     void LinhaUsuario(const TnEmpresaAnalise& empresa, const TnLinhaUsuario& linha) override;
     void FimEmpresa(const TnEmpresaAnalise& empresa, const TnFechamentoEmpresa& fechamento, bool ultima) override;
 
@@ -156,7 +156,7 @@ void TvLumORAnaliseCustoTempo::AtualizarCdsPrint(const TnEmpresaAnalise& empresa
     cdsPrint_->Post();
 }
 
-void TvLumORAnaliseCustoTempo::InicioEmpresa(TnEmpresaAnalise& empresa) {
+void TvLumORAnaliseCustoTempo::InicioEmpresa(const TnEmpresaAnalise& empresa) {
     if (ARelResumoHoras) {
         RepPrintSection(8);
         RepParam("RD01", IntToStr(empresa.codigo) + " - " + empresa.nome);

@@ -124,3 +124,30 @@ TEST_F(TimeCostAnalysis, ParameterErrors) {
     EXPECT_EQ(PrintError(kPlugin, {{"pCompet", "31/02/2025"}}), "pCompet (Competência (a partir do dia informado)): '31/02/2025' não é uma data válida");
     EXPECT_EQ(PrintError(kPlugin, marco({{"pCodigoEmpresa", "1;x"}, {"pRateioHoras", "2"}})), "Inclusão inválida: '1;x'");
 }
+
+// Delta under rule 1, by hand: the rate is 1 800,00 / 116,67 (Sofia 4 500 s at 80, Bruno 1 000 s
+// at 60, Carla at 0) = 15,428571; Sofia's 1 500 s cost 33,33 and carry 514,29; Bruno's office
+// share 1 000 x 1 200 / 9 000 = 133 s costs 2,22, times the rate 34,25. The fixed-cost share
+// (33,333 + 2,217) x 15,428571 = 548,49 plus the variable 40,00 gives 588,49; 10 % margin 58,85;
+// to charge 647,34.
+TEST_F(TimeCostAnalysis, FirstCompanyWorkedOutByHand) {
+    const PrintedReport impresso = PrintPlugin(kPlugin, marco({{"pQuebraTotDpto", "1"}, {"pTipo", "2"}}));
+    std::vector<std::string> linhas;
+    for (const TkpxEvent& evento : impresso.Report->Events()) {
+        const auto* secao = std::get_if<TkpxSectionPrinted>(&evento);
+        if (!secao || (secao->Section != 15 && secao->Section != 16)) continue;
+        std::string linha;
+        for (const auto& [objeto, texto] : secao->Captions) linha += texto + "|";
+        linhas.push_back(linha);
+        if (linhas.size() == 7) break;
+    }
+    EXPECT_EQ(linhas, (std::vector<std::string>{
+                          "|Usuário|Qtde Horas|Custo p/ Hora|Custo Total|Custo Fixo|",
+                          "1|Sofia Ramos|00000:25|80,00|33,33|514,29|",
+                          "2|Bruno Lima|00000:02|60,00|2,22|34,25|",
+                          "|Variáveis||||40,00|",
+                          "Total: |00000:27|35,55|588,49|",
+                          "||Margem Lucro: |58,85|",
+                          "||Valor a ser cobrado: |647,34|",
+                      }));
+}

@@ -43,7 +43,7 @@ private:
     void ImprimirTaxa(double custoFixo, double maoObra, double taxa);
     void LimparColunasUsuario();
 
-    void InicioEmpresa(TnEmpresaAnalise& empresa) override;
+    void InicioEmpresa(const TnEmpresaAnalise& empresa) override;
     void LinhaUsuario(const TnEmpresaAnalise& empresa, const TnLinhaUsuario& linha) override;
     void InicioSomenteGlobais(const TnEmpresaAnalise& empresa) override;
     void FimEmpresa(const TnEmpresaAnalise& empresa, const TnFechamentoEmpresa& fechamento, bool ultima) override;
@@ -145,7 +145,7 @@ void TvLumORAnaliseCustoTempo::LimparColunasUsuario() {
     for (const char* coluna : {"RD71", "RD72", "RD73", "RD74", "RD75"}) RepParam(coluna, "");
 }
 
-void TvLumORAnaliseCustoTempo::InicioEmpresa(TnEmpresaAnalise& empresa) {
+void TvLumORAnaliseCustoTempo::InicioEmpresa(const TnEmpresaAnalise& empresa) {
     RepParam("RD01", FormatFloat("0000", empresa.codigo) + " - " + empresa.nome);
     if (Trim(empresa.margem).empty()) Report()->MsgMensagem(4, MensagemSemMargem(empresa.codigo, empresa.nome));
     RepParam("RD02", "ML: " + empresa.margem + "%");
