@@ -39,7 +39,8 @@ struct UsuarioDemo {
     std::optional<std::chrono::month_day> ferias;  // first day of two weeks off
 };
 
-// Cost per hour of a user from a date on. A user records time from the first of these dates.
+// Cost per hour of a user from a date on. A user records time from the first of these dates
+// (Lucas's training at the office in February, before he is hired, aside).
 struct HistoricoCustoDemo {
     int usuario;
     std::chrono::year_month_day data;

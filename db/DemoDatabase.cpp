@@ -14,6 +14,7 @@
 #include "db/SchemaText.h"
 #include "db/CamposTarefaDemo.h"
 #include "db/TarefaDemo.h"
+#include "db/TreinamentoDemo.h"
 #include "platform/util/Classes.h"
 
 namespace {
@@ -72,6 +73,7 @@ void Criar(const std::string& path, int scale) {
         GravarDocumentosDemo(db);
         GravarEstoqueContatosDemo(db);
         GravarAtasSociosDemo(db);
+        GravarTreinamentoDemo(db, scale);
         ExecutarSqlite(db, "COMMIT");
     }
     arquivo.Concluir();

@@ -13,26 +13,6 @@ std::string ordemAnalitica(const std::string& pOrdenar) {
     return pOrdenar == "2" ? "DESCRCUSTOESCRIT;CODIGOCUSTOESCRIT" : "CODIGOCUSTOESCRIT";
 }
 
-// The module's total that percentages divide by, read from its text when the first
-// percentage is computed (a text that is no number raises then).
-class BasePercentual {
-public:
-    BasePercentual(const TnDMPowerParam& modulo, const char* parametro) : modulo_(modulo), parametro_(parametro) {}
-    std::string Percentual(double valor) {
-        if (!lida_) {
-            base_ = StrToFloat(modulo_.Param(parametro_));
-            lida_ = true;
-        }
-        return ValorTabela(Nutil::Dividir(valor, base_) * 100);
-    }
-
-private:
-    const TnDMPowerParam& modulo_;
-    const char* parametro_;
-    bool lida_ = false;
-    double base_ = 0;
-};
-
 struct BlocoContas {
     const char* conjunto;
     const char* titulo;
@@ -54,7 +34,7 @@ double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoConta
     TField* codigo = contas.FieldByName("CODIGOCUSTOESCRIT");
     TField* descricao = contas.FieldByName("DESCRCUSTOESCRIT");
     TField* valor = contas.FieldByName("VALORCUSTO");
-    BasePercentual base(listagem.modulo, bloco.parametroTotal);
+    TnBasePercentual base(listagem.modulo, bloco.parametroTotal);
     double total = 0;
     listagem.progresso.Iniciar(contas.RecordCount());
     for (contas.First(); !contas.Eof(); contas.Next()) {
@@ -80,7 +60,7 @@ double imprimirBlocoArvore(TnListagemTabelaCustos& listagem, TnClientDataSet& ar
     TnPercursoArvore percurso(listagem, arvore, "CLASSIFCUSTOESCRIT;TIPOCUSTOESCRIT;DESCRCUSTOESCRIT;CODIGOCUSTOESCRIT");
     listagem.Legenda("fixovariavel", bloco.titulo);
     listagem.Imprimir(8);
-    BasePercentual base(listagem.modulo, bloco.parametroTotal);
+    TnBasePercentual base(listagem.modulo, bloco.parametroTotal);
     auto imprimirConta = [&](double montante) {
         percurso.ImprimirLinha(montante, base.Percentual(montante));
         listagem.progresso.Avancar();
@@ -140,6 +120,7 @@ void ImprimirContasSintetico(TnListagemTabelaCustos& listagem) {
         listagem.Legenda("custosintetico", ValorTabela(total));
         listagem.Imprimir(8);
         listagem.Imprimir(11);
+        (bloco == &kFixos ? listagem.TotalFixoTabela : listagem.TotalVariavelTabela) = total;
         geral += total;
     }
     listagem.Legenda("fixovariavel", "Total");

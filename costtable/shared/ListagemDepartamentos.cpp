@@ -90,11 +90,11 @@ double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoDepar
     return total;
 }
 
-// One block of the tree listing by department (department header, group and item lines of
-// amount above 0); the block's total. The percentage base is the amount of the latest level-1
-// row and carries over from one department and block to the next.
-double imprimirBlocoArvore(TnListagemTabelaCustos& listagem, const BlocoDepartamentos& bloco, TnColunaArvore coluna,
-                           double& basePercentual) {
+}  // namespace
+
+double ImprimirBlocoDepartamentosArvore(TnListagemTabelaCustos& listagem, bool variavel, double& basePercentual) {
+    const BlocoDepartamentos& bloco = variavel ? kVariaveis : kFixos;
+    const TnColunaArvore coluna = variavel ? TnColunaArvore::UmaAEsquerda : TnColunaArvore::Normal;
     TnPercursoArvore percurso(listagem, listagem.Conjunto(bloco.arvore), "CODIGODPTOESCRIT;CLASSIFCUSTOESCRIT");
     listagem.Legenda("fixovariavel", bloco.titulo);
     listagem.Imprimir(8);
@@ -127,11 +127,8 @@ double imprimirBlocoArvore(TnListagemTabelaCustos& listagem, const BlocoDepartam
     }
     total += somaDepartamento;
     listagem.Imprimir(11);
-    listagem.ImprimirTotalGeral("Total Geral: ", total);
     return total;
 }
-
-}  // namespace
 
 void ImprimirDepartamentosSintetico(TnListagemTabelaCustos& listagem) {
     listagem.Legenda("cabecalho4", "");
@@ -182,8 +179,9 @@ void ImprimirDepartamentosArvore(TnListagemTabelaCustos& listagem) {
     listagem.MontarTitulo();
     listagem.Cabecalhos("Custo Escritório", kCabecalhoArvore, "Valor Custo");
     double basePercentual = 0;
-    listagem.TotalFixoTabela = imprimirBlocoArvore(listagem, kFixos, TnColunaArvore::Normal, basePercentual);
-    if (!listagem.Conjunto(kVariaveis.arvore).IsEmpty())
-        listagem.TotalVariavelTabela =
-            imprimirBlocoArvore(listagem, kVariaveis, TnColunaArvore::UmaAEsquerda, basePercentual);
+    listagem.TotalFixoTabela = ImprimirBlocoDepartamentosArvore(listagem, false, basePercentual);
+    listagem.ImprimirTotalGeral("Total Geral: ", listagem.TotalFixoTabela);
+    if (listagem.Conjunto(kVariaveis.arvore).IsEmpty()) return;
+    listagem.TotalVariavelTabela = ImprimirBlocoDepartamentosArvore(listagem, true, basePercentual);
+    listagem.ImprimirTotalGeral("Total Geral: ", listagem.TotalVariavelTabela);
 }

@@ -1,6 +1,7 @@
 #include "costtable/shared/ListagemTabelaCustos.h"
 
 #include "costtable/shared/ModuloCustos.h"
+#include "platform/util/Nutil.h"
 #include "platform/util/SysUtils.h"
 
 TnClientDataSet& TnListagemTabelaCustos::Conjunto(const std::string& nome) const {
@@ -19,4 +20,12 @@ void TnListagemTabelaCustos::ImprimirTotalGeral(const std::string& rotulo, doubl
     Legenda("DescrTotalGeral", rotulo);
     Legenda("TotalGeral", ValorTabela(total));
     Imprimir(14);
+}
+
+std::string TnBasePercentual::Percentual(double valor) {
+    if (!lida_) {
+        base_ = StrToFloat(modulo_.Param(parametro_));
+        lida_ = true;
+    }
+    return ValorTabela(Nutil::Dividir(valor, base_) * 100);
 }

@@ -32,6 +32,9 @@ public:
     // naming the report class and the definition when the definition gives no main data set.
     TnClientDataSet* DataSet() const;
     TkpxReport* Report() const { return report_; }
+    // The report's parameter data module (borrowed from the report): the name of the
+    // definition being run, among others.
+    TkpxDMPower& GetDMPower() const { return report_->DMPower(); }
 
     void RepObjCaption(const std::string& objectName, const std::string& text);
     std::string RepParam(const std::string& name) const;

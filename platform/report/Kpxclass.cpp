@@ -25,6 +25,9 @@ std::string missing(const std::string& kind, const std::string& name) {
 
 }  // namespace
 
+TkpxDMPower::TkpxDMPower() = default;
+TkpxDMPower::~TkpxDMPower() = default;
+
 TkpxReport::TkpxReport(int pageLength) : pageLength_(pageLength), handle_(this) {}
 TkpxReport::~TkpxReport() = default;
 

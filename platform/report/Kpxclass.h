@@ -23,6 +23,20 @@
 
 using TkpxSectionEvent = std::function<void(TObject* sender, int section)>;
 
+// The report's parameter data module: what the host tells the report about the run beside its
+// parameters. It holds the name of the report definition being run, which the host sets when
+// it builds the report; one plug-in serving several definitions picks its layout by it.
+class VLUM_API TkpxDMPower : public TObject {
+public:
+    TkpxDMPower();
+    ~TkpxDMPower() override;
+    const std::string& NomeRelatorio() const { return nomeRelatorio_; }
+    void SetNomeRelatorio(const std::string& name) { nomeRelatorio_ = name; }
+
+private:
+    std::string nomeRelatorio_;
+};
+
 class VLUM_API TkpxReport : public TkqdPowerQuery {
 public:
     explicit TkpxReport(int pageLength = 60);
@@ -38,9 +52,11 @@ public:
     // The report definition's schema: its report variables.
     TkqdSchema& Schema() { return schema_; }
 
-    // The name of the report definition the report was built from.
-    const std::string& Name() const { return name_; }
-    void SetName(const std::string& name) { name_ = name; }
+    // The name of the report definition the report was built from, kept by the parameter data
+    // module.
+    const std::string& Name() const { return dmPower_.NomeRelatorio(); }
+    void SetName(const std::string& name) { dmPower_.SetNomeRelatorio(name); }
+    TkpxDMPower& DMPower() { return dmPower_; }
 
     // The main data set, null when the definition has no main query; the report object does
     // not own it.
@@ -133,7 +149,7 @@ private:
 
     TkpxLayout layout_;
     TkqdSchema schema_;
-    std::string name_;
+    TkpxDMPower dmPower_;
     int pageLength_;
     TnClientDataSet* dataSet_ = nullptr;
     std::map<int, GroupShown> groupsShown_;  // by band number

@@ -7,7 +7,10 @@
 TnEmpresasRateio CarregarEmpresasRateio(TnTipoRateioTempoUso forma) {
     TnEmpresasRateio rateio;
     if (forma == TnTipoRateioTempoUso::ttrHorasCadaEmpresa) return rateio;
-    rateio.Empresas = Nutildb::ExecutarSQL("Select E.CodigoEmpresa from" + EmpresasRateioIgual(forma) + " order by 1");
+    const std::string margem = forma == TnTipoRateioTempoUso::ttrTotalEmpresasMargemLucro
+                                   ? " JOIN CFGEMPRESAORG C ON C.CODIGOEMPRESA = E.CODIGOEMPRESA "
+                                   : "";
+    rateio.Empresas = Nutildb::ExecutarSQL("Select E.CodigoEmpresa from Empresa E " + margem + " order by 1");
     rateio.Empresas->SetIndexFieldNames(rateio.Empresas->Fields(0)->FieldName());
     rateio.Empresas->Last();
     rateio.Numero = rateio.Empresas->RecordCount();

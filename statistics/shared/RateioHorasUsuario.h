@@ -19,6 +19,9 @@
 #include "statistics/shared/TipoRateioTempoUso.h"
 
 // The companies that share the office time equally, and how many they are; none under rule 1.
+// The list comes from "Select E.CodigoEmpresa from Empresa E " + (rule 3:
+// " JOIN CFGEMPRESAORG C ON C.CODIGOEMPRESA = E.CODIGOEMPRESA ") + " order by 1", indexed by
+// the code; it is never narrowed by a company selection.
 struct TnEmpresasRateio {
     Nutildb::TnSQLDataSet Empresas;
     int Numero = 0;

@@ -66,15 +66,24 @@ TEST_F(MonthlyUserHoursDemo, EveryUsersApportionedSecondsAddUpToTheUsersRecorded
                                                  {{"pDataIni", "01/01/2025"}, {"pDataFim", "31/12/2025"},
                                                   {"pTipo", "2"}, {"pQuebra", quebra}, {"pRateioHoras", regra}});
             std::map<int, double> rateados;
+            // The shares of office-only months (under "Horas Somente Globais") pass through no
+            // carry: each cell may be half a second off.
+            std::map<int, double> tolerancias;
+            bool somenteGlobais = false;
             for (const TkpxEvent& evento : impresso.Report->Events()) {
                 const auto* secao = std::get_if<TkpxSectionPrinted>(&evento);
+                if (secao && secao->Section == 8) somenteGlobais = parametro(secao->Params, "R01") == "Horas Somente Globais";
                 if (!secao || secao->Section != 9 || parametro(secao->Params, "R16").empty()) continue;
                 const int usuario = StrToInt(parametro(secao->Params, quebra == "1" ? "R16" : "R17"));
-                for (int mes = 3; mes <= 14; ++mes)
-                    rateados[usuario] += segundos(parametro(secao->Params, "R" + FormatFloat("00", mes)));
+                for (int mes = 3; mes <= 14; ++mes) {
+                    const double celula = segundos(parametro(secao->Params, "R" + FormatFloat("00", mes)));
+                    rateados[usuario] += celula;
+                    if (somenteGlobais && celula > 0) tolerancias[usuario] += 0.5;
+                }
             }
             ASSERT_EQ(rateados.size(), registrados.size());
-            for (const auto& [usuario, registrado] : registrados) EXPECT_NEAR(rateados[usuario], registrado, 1.0) << usuario;
+            for (const auto& [usuario, registrado] : registrados)
+                EXPECT_NEAR(rateados[usuario], registrado, 1.0 + tolerancias[usuario]) << usuario;
         }
     }
 }

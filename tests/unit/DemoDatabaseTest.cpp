@@ -125,10 +125,25 @@ TEST_F(DemoDatabaseTest, MarcoDe2025TemCustosFixosComESemDepartamento) {
 TEST_F(DemoDatabaseTest, MovimentosReferemCadastrosExistentes) {
     const Banco banco = Abrir(Banco1());
     EXPECT_EQ(Linhas(banco.get(), "PRAGMA foreign_key_check"), "");
-    // Every entry finds the user's cost per hour in force on its date.
+    // Every entry finds the user's cost per hour in force on its date, but Lucas's training at
+    // the office before he is hired.
     EXPECT_EQ(Valor(banco.get(),
                     "SELECT COUNT(*) FROM TEMPOUSO T WHERE NOT EXISTS (SELECT 1 FROM USUARIOHISTORICO H "
-                    "WHERE H.CODIGOUSUARIO = T.CODIGOUSUARIO AND H.DATAHISTORICO <= T.DATAUSO)"),
+                    "WHERE H.CODIGOUSUARIO = T.CODIGOUSUARIO AND H.DATAHISTORICO <= T.DATAUSO) "
+                    "AND NOT (T.CODIGOUSUARIO = 6 AND T.CODIGOEMPRESA = 0 AND T.DATAUSO < '2025-03-10')"),
               0);
     EXPECT_EQ(Valor(banco.get(), "SELECT COUNT(*) FROM TEMPOUSO WHERE TEMPOUSO <= 0"), 0);
+}
+
+// February 2025 holds a user with office time only and without a cost per hour up to the month's
+// end (Lucas in training), the time-cost analysis' cases; the technical account records time too.
+TEST_F(DemoDatabaseTest, FevereiroTemUsuarioSoComTempoDoEscritorioESemHistorico) {
+    const Banco banco = Abrir(Banco1());
+    const std::string fevereiro = " FROM TEMPOUSO WHERE CODIGOUSUARIO = 6 AND DATAUSO BETWEEN '2025-02-01' AND '2025-02-28'";
+    EXPECT_GT(Valor(banco.get(), "SELECT COUNT(*)" + fevereiro + " AND CODIGOEMPRESA = 0"), 0);
+    EXPECT_EQ(Valor(banco.get(), "SELECT COUNT(*)" + fevereiro + " AND CODIGOEMPRESA <> 0"), 0);
+    EXPECT_EQ(Valor(banco.get(), "SELECT COUNT(*) FROM USUARIOHISTORICO WHERE CODIGOUSUARIO = 6 AND DATAHISTORICO <= '2025-02-28'"), 0);
+    EXPECT_GT(Valor(banco.get(), "SELECT COUNT(*) FROM TEMPOUSO T JOIN USUARIO U ON U.CODIGOUSUARIO = T.CODIGOUSUARIO "
+                                 "WHERE UPPER(U.NOMEUSUARIO) LIKE '%#Q' AND T.DATAUSO BETWEEN '2025-02-01' AND '2025-02-28'"),
+              0);
 }

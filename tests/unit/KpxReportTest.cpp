@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/report/Kpxbasedll.h"
 #include "platform/report/Kpxclass.h"
 
 namespace {
@@ -271,4 +272,18 @@ TEST(KpxReport, GroupBandWithoutItsKeyColumnIsRefused) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Coluna 'Falta' da faixa de grupo 7 não existe no conjunto de dados principal.");
     }
+}
+
+// The parameter data module holds the name of the definition being run: the name the report
+// was given, for the report object that prints it, as it was written.
+TEST(KpxReport, ParameterDataModuleHoldsTheDefinitionsName) {
+    auto report = smallReport();
+    EXPECT_EQ(report->DMPower().NomeRelatorio(), "");
+    report->SetName("vLumRRAnaliseGerencialResumoHoras");
+    TkpxBaseDll relatorio(report.get());
+    EXPECT_EQ(&relatorio.GetDMPower(), &report->DMPower());
+    EXPECT_EQ(relatorio.GetDMPower().NomeRelatorio(), "vLumRRAnaliseGerencialResumoHoras");
+    EXPECT_EQ(report->Name(), "vLumRRAnaliseGerencialResumoHoras");
+    report->DMPower().SetNomeRelatorio("outro");
+    EXPECT_EQ(report->Name(), "outro");
 }
