@@ -64,6 +64,8 @@ public:
 
 private:
     using Kind = SqlToken::Kind;
+    // What the output ends with: a parameter's name, one with its "(..." still open, or other text.
+    enum class Tail { Other, Placeholder, OpenPlaceholder };
 
     // closing_[i] is the index of the ')' or '}' that closes the bracket opened at i.
     void MatchBrackets() {
@@ -110,11 +112,16 @@ private:
     }
 
     // Appends output; right after an escape's brace a blank goes in first when the text on
-    // either side of the removed brace would otherwise join into one token.
+    // either side of the removed brace would otherwise join into one token. A placeholder's name
+    // takes in a "(...)" that follows it, so a '(' after one is kept apart too; a name whose
+    // "(..." is still open takes in anything up to a blank, so a blank always goes in after it.
     void Append(std::string_view text) {
         if (text.empty()) return;
-        if (separate_ && !text_.empty() && CouldJoin(text_.back(), text.front())) text_ += ' ';
+        const bool joins = separate_ && !text_.empty() &&
+                           (CouldJoin(text_.back(), text.front()) || (tail_ == Tail::Placeholder && text.front() == '('));
+        if (joins || (tail_ == Tail::OpenPlaceholder && !IsBlank(text.front()))) text_ += ' ';
         separate_ = false;
+        tail_ = Tail::Other;
         text_ += text;
     }
 
@@ -131,6 +138,7 @@ private:
         if (token.kind == Kind::Placeholder) {
             Append(":");
             text_ += PlaceholderSpelling(token.text.substr(1));
+            tail_ = TailAfter(token);
             return i + 1;
         }
         if (IsWord(i, "EXTRACT")) next = TryExtract(i, end);
@@ -139,7 +147,18 @@ private:
         else if (IsSymbol(i, '{')) next = TryEscape(i, end);
         if (next != kNone) return next;
         Append(token.text);
+        tail_ = TailAfter(token);
         return i + 1;
+    }
+
+    // Whether a token is a parameter as SQLite reads one (":name", or the "@", "#" and "$"
+    // forms), and whether its "(..." is still open.
+    static Tail TailAfter(const SqlToken& token) {
+        const bool parameter = token.kind == Kind::Placeholder ||
+                               (token.kind == Kind::Word && std::string_view("@#$").find(token.text.front()) != std::string_view::npos);
+        if (!parameter) return Tail::Other;
+        const bool open = token.text.find('(') != std::string_view::npos && token.text.back() != ')';
+        return open ? Tail::OpenPlaceholder : Tail::Placeholder;
     }
 
     // EXTRACT(YEAR|MONTH|DAY FROM x) -> CAST(substr(x, 1, 4) AS INTEGER)
@@ -152,8 +171,8 @@ private:
         if (code == nullptr || !IsWord(from, "FROM")) return kNone;
         Append("CAST(substr(");
         WriteTrimmed(from + 1, close);
-        text_ += ", ";
-        text_ += code;
+        Append(", ");
+        Append(code);
         Append(") AS INTEGER)");
         return close + 1;
     }
@@ -205,6 +224,7 @@ private:
     std::string text_;
     int nesting_ = 0;
     bool separate_ = false;
+    Tail tail_ = Tail::Other;
 };
 
 }  // namespace

@@ -50,23 +50,27 @@ size_t CommentEnd(std::string_view text, size_t start) {
     return start;
 }
 
-// End of a placeholder's name that starts at start: word characters, with "::" and one
-// "(...)" after the first character taken in as SQLite takes them.
+// End of a placeholder's name that starts at start, read as SQLite reads it: word characters
+// and "::" pairs, and after the first word character one "(...)" that ends at its ')' or before
+// a blank. start when the name has no word character, which SQLite takes for no placeholder.
 size_t PlaceholderEnd(std::string_view text, size_t start) {
     size_t i = start;
+    bool named = false;
     while (i < text.size()) {
         if (IsWordChar(text[i])) {
+            named = true;
             ++i;
         } else if (text.substr(i, 2) == "::") {
             i += 2;
-        } else if (text[i] == '(' && i > start) {
-            const size_t close = text.find(')', i);
-            return close == std::string_view::npos ? text.size() : close + 1;
+        } else if (text[i] == '(' && named) {
+            ++i;
+            while (i < text.size() && text[i] != ')' && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+            return i < text.size() && text[i] == ')' ? i + 1 : i;
         } else {
             break;
         }
     }
-    return i;
+    return named ? i : start;
 }
 
 size_t WordEnd(std::string_view text, size_t start) {
@@ -100,12 +104,17 @@ std::vector<SqlToken> TokenizeSql(std::string_view statement) {
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             kind = Kind::Space;
             end = SpaceEnd(statement, i);
+        } else if (c == ':' && PlaceholderEnd(statement, i + 1) > i + 1) {
+            kind = Kind::Placeholder;
+            end = PlaceholderEnd(statement, i + 1);
+        } else if ((c == '@' || c == '#' || c == '$') && PlaceholderEnd(statement, i + 1) > i + 1) {
+            // SQLite's other parameter forms: never bound here, but read whole so that a ':'
+            // inside one is not taken for a placeholder.
+            kind = Kind::Word;
+            end = PlaceholderEnd(statement, i + 1);
         } else if (IsWordChar(c)) {
             kind = Kind::Word;
             end = WordEnd(statement, i);
-        } else if (c == ':' && i + 1 < statement.size() && IsWordChar(statement[i + 1])) {
-            kind = Kind::Placeholder;
-            end = PlaceholderEnd(statement, i + 1);
         }
         tokens.push_back({kind, statement.substr(i, end - i)});
         i = end;

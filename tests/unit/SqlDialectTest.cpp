@@ -118,6 +118,10 @@ const DialectCase kEscapeBoundaries[] = {
     {"TwoLiterals", "select {fn 'a'}'b'", "select 'a' 'b'"},
     {"LiteralBefore", "select 'a'{fn 'b'}", "select 'a' 'b'"},
     {"PlaceholderAndWord", "where x = :p{fn }x", "where x = :p x"},
+    {"PlaceholderAndBracket", "where x in (:p{fn }(1))", "where x in (:p (1))"},
+    {"BracketAfterPlaceholderInside", "select {fn UCASE(:p)}(1)", "select upper(:p)(1)"},
+    {"OtherParameterFormAndBracket", "x {fn $u}(1) y", "x $u (1) y"},
+    {"OpenPlaceholderNameEndsWhereItDid", "select CAST(:p(x AS DATE)", "select date(:p(x )"},
     {"TwoWords", "select a{fn b}c from t", "select a b c from t"},
     {"NoLineComment", "select 1-{fn -1}", "select 1- -1"},
     {"NoBlockComment", "select 4/{fn *x}", "select 4/ *x"},
@@ -141,6 +145,23 @@ TEST(SqlParameterNames, PlaceholdersInCommentsAndQuotesAreNone) {
     const std::vector<std::string> expected{"pA", "pC", "pE"};
     EXPECT_EQ(SqlDialect::NomesParametros("select :pA -- :pB\n, :pC /* :pD */, ':x', [:y], `:z`, :PA, :pE"),
               expected);
+}
+
+// The names are the ":" parameters SQLite itself finds, colons and a trailing "(...)" included;
+// its "@", "#" and "$" forms are read whole and are none.
+TEST(SqlParameterNames, AreTheNamesSQLiteFinds) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+    for (const char* statement : {"select :::b", "select :p::q, :r", "select :p(a), :q(b)x", "select 1 where :é = 1", "select @::a, #::b, $::c, :d"}) {
+        sqlite3_stmt* prepared = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db.get(), statement, -1, &prepared, nullptr), SQLITE_OK) << statement;
+        std::vector<std::string> names;
+        for (int i = 1; i <= sqlite3_bind_parameter_count(prepared); ++i)
+            if (const char* name = sqlite3_bind_parameter_name(prepared, i); name[0] == ':') names.emplace_back(name + 1);
+        sqlite3_finalize(prepared);
+        EXPECT_EQ(SqlDialect::NomesParametros(statement), names) << statement;
+    }
 }
 
 TEST(SqlDialectLimits, DeepNestingIsRefusedWithoutExhaustingTheStack) {
