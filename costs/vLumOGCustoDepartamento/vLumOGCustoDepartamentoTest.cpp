@@ -56,15 +56,6 @@ GoldenCaso caso(const std::string& tipo, const std::string& competencia = "15/03
     return {"pTipoRel=" + tipo + " pCompet=" + competencia, {{"pTipoRel", tipo}, {"pCompet", competencia}}};
 }
 
-std::vector<std::pair<std::string, double>> pontos(const PrintedReport& impresso) {
-    std::vector<std::pair<std::string, double>> lista;
-    for (const TkpxEvent& evento : impresso.Report->Events())
-        if (const auto* secao = std::get_if<TkpxSectionPrinted>(&evento))
-            for (const TkpxChartSnapshot& grafico : secao->Charts)
-                for (const TkpxChartPoint& ponto : grafico.Series.at(0).Points) lista.emplace_back(ponto.Label, ponto.Value);
-    return lista;
-}
-
 }  // namespace
 
 class DepartmentChart : public ::testing::Test {
@@ -85,15 +76,15 @@ TEST_F(DepartmentChart, EachMeasureOnTheFifteenthOfMarch) {
 // Figures worked out by hand from the fixture and the substitute's sets.
 TEST_F(DepartmentChart, PointsAddUpFromTheCompetenceDateToTheEndOfItsMonth) {
     const std::string horas = [](double segundos) { return Nutil::ConverteSegundoEmHoraStr(segundos, false, "%hhhhh:%mm"); }(720);
-    EXPECT_EQ(pontos(PrintPlugin(kPlugin, {{"pTipoRel", "2"}, {"pCompet", "15/03/2024"}})),
-              (std::vector<std::pair<std::string, double>>{{horas + " GERAL", 720},
+    EXPECT_EQ(PrintedChartPoints(PrintPlugin(kPlugin, {{"pTipoRel", "2"}, {"pCompet", "15/03/2024"}})),
+              (ChartPoints{{horas + " GERAL", 720},
                                                            {"00000:30 Contábil", 1830},
                                                            {"00001:30 Fiscal", 5400}}));
-    EXPECT_EQ(pontos(PrintPlugin(kPlugin, {{"pTipoRel", "3"}, {"pCompet", "15/03/2024"}})),
-              (std::vector<std::pair<std::string, double>>{{"GERAL", 5}, {"Contábil", 7}, {"Fiscal", 15}}));
+    EXPECT_EQ(PrintedChartPoints(PrintPlugin(kPlugin, {{"pTipoRel", "3"}, {"pCompet", "15/03/2024"}})),
+              (ChartPoints{{"GERAL", 5}, {"Contábil", 7}, {"Fiscal", 15}}));
     // Legalização has only a variable cost: no point.
-    EXPECT_EQ(pontos(PrintPlugin(kPlugin, {{"pTipoRel", "1"}, {"pCompet", "15/03/2024"}})),
-              (std::vector<std::pair<std::string, double>>{{"Administrativo", 80.5}, {"Fiscal", 150}, {"Pessoal", 40}}));
+    EXPECT_EQ(PrintedChartPoints(PrintPlugin(kPlugin, {{"pTipoRel", "1"}, {"pCompet", "15/03/2024"}})),
+              (ChartPoints{{"Administrativo", 80.5}, {"Fiscal", 150}, {"Pessoal", 40}}));
     EXPECT_EQ(entradas, std::vector<std::string>{"pCompet=15/03/2024 pQuebra=0 relatorio"});
 }
 

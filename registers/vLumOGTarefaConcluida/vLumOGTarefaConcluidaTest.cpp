@@ -18,15 +18,6 @@ GoldenCaso linhas(const std::string& nome, const std::vector<std::string>& linha
     return {nome, kMarco, [consulta](ReportDefinition& d) { d.Query = consulta; }};
 }
 
-std::vector<std::pair<std::string, double>> pontos(const PrintedReport& impresso) {
-    std::vector<std::pair<std::string, double>> lista;
-    for (const TkpxEvent& evento : impresso.Report->Events())
-        if (const auto* secao = std::get_if<TkpxSectionPrinted>(&evento))
-            for (const TkpxChartSnapshot& grafico : secao->Charts)
-                for (const TkpxChartPoint& ponto : grafico.Series.at(0).Points) lista.emplace_back(ponto.Label, ponto.Value);
-    return lista;
-}
-
 }  // namespace
 
 class TaskCompletionChart : public ::testing::Test {
@@ -55,6 +46,6 @@ TEST_F(TaskCompletionChart, TransitionsGiveTheSameCategoryInEitherOrder) {
 // not done, at company 2 moved only in February; 11 not done at 1 (situation 2) and 2; 12 at 1
 // without a situation; 13 done at 1 and 2. Company 0's movement is of a task it does not have.
 TEST_F(TaskCompletionChart, DefinitionQueryOnTheFixture) {
-    EXPECT_EQ(pontos(PrintPlugin(kPlugin, kMarco)), (std::vector<std::pair<std::string, double>>{
+    EXPECT_EQ(PrintedChartPoints(PrintPlugin(kPlugin, kMarco)), (ChartPoints{
                                                         {"Sim", 2}, {"Não", 3}, {"Parcial", 1}, {"Não Possuí Movimento", 1}}));
 }

@@ -19,6 +19,15 @@ PrintedReport PrintPlugin(const std::string& pluginName, const ParameterValues& 
     return PrintReport(plugin, definition, parameters);
 }
 
+ChartPoints PrintedChartPoints(const PrintedReport& printed) {
+    ChartPoints points;
+    for (const TkpxEvent& event : printed.Report->Events())
+        if (const auto* section = std::get_if<TkpxSectionPrinted>(&event))
+            for (const TkpxChartSnapshot& chart : section->Charts)
+                for (const TkpxChartPoint& point : chart.Series.at(0).Points) points.emplace_back(point.Label, point.Value);
+    return points;
+}
+
 void ExpectMatchesGolden(const std::string& golden, const std::string& actual) {
     const std::string path = SourcePath(golden);
     const char* update = std::getenv("VLUM_UPDATE_GOLDEN");

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/ReportRun.h"
@@ -38,6 +39,10 @@ void ExpectGoldenTextoCasos(const std::string& plugin, const std::string& golden
 // Prints the plug-in with its own definition (changed first by adjust, if given).
 PrintedReport PrintPlugin(const std::string& plugin, const ParameterValues& parameters,
                           const std::function<void(ReportDefinition&)>& adjust = nullptr);
+
+// Label and value of every point of the first series of each chart the report printed, in order.
+using ChartPoints = std::vector<std::pair<std::string, double>>;
+ChartPoints PrintedChartPoints(const PrintedReport& printed);
 
 // The report's exception message, or empty when it printed.
 std::string PrintError(const std::string& plugin, const ParameterValues& parameters);
