@@ -60,16 +60,23 @@ for definition in "$build"/bin/definitions/*.json; do
     database=$work/demo$scale.db
     rm -f "$work/trace.sql"
     VLUM_SQL_TRACE=$work/trace.sql "$vlum" print "$plugin" --definition "$name" --db "$database" "${params[@]}" > /dev/null 2>&1 || true
-    sql=0
-    if [ -s "$work/trace.sql" ]; then
-      sql=$(for _ in $(seq "$runs"); do measure sqlite3 -readonly "$database" ".read $work/trace.sql" | cut -d' ' -f1; done | median)
-    fi
     for format in text transcript; do
-      samples=$(for _ in $(seq "$runs"); do measure "$vlum" print "$plugin" --definition "$name" --db "$database" --format "$format" "${params[@]}"; done)
+      # The report and its SQL alone run in turn, so that each pair meets the same moment of a
+      # shared machine; the ratio is the median of the pairs' ratios.
+      samples=$(for _ in $(seq "$runs"); do
+        report=$(measure "$vlum" print "$plugin" --definition "$name" --db "$database" --format "$format" "${params[@]}")
+        query=0
+        [ -s "$work/trace.sql" ] && query=$(measure sqlite3 -readonly "$database" ".read $work/trace.sql" | cut -d' ' -f1)
+        echo "$report $query"
+      done)
       seconds=$(cut -d' ' -f1 <<< "$samples" | median)
       peak=$(cut -d' ' -f2 <<< "$samples" | median)
+      sql=$(cut -d' ' -f3 <<< "$samples" | median)
+      ratio=-
+      if awk -v b="$sql" 'BEGIN {exit !(b > 0)}'; then
+        ratio=$(awk '$3 > 0 {print $1 / $3}' <<< "$samples" | median | awk '{printf "%.2f", $1}')
+      fi
       wall[$format$scale]=$seconds
-      ratio=$(awk -v a="$seconds" -v b="$sql" 'BEGIN {print (b > 0) ? sprintf("%.2f", a / b) : "-"}')
       growth=""
       [ "$scale" = 50 ] && growth=$(awk -v a="$seconds" -v b="${wall[${format}10]}" 'BEGIN {print (b > 0) ? sprintf("%.1f", a / b) : "-"}')
       printf "| %s | %s | %s | %s | %.0f | %s | %s | %s |\n" "$name" "$format" "$scale" "$seconds" \
