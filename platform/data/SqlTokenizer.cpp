@@ -73,6 +73,8 @@ size_t PlaceholderEnd(std::string_view text, size_t start) {
     return named ? i : start;
 }
 
+bool IsParameterStart(char c) { return c == ':' || c == '@' || c == '#' || c == '$'; }
+
 size_t WordEnd(std::string_view text, size_t start) {
     size_t i = start;
     while (i < text.size() && IsWordChar(text[i])) ++i;
@@ -104,14 +106,11 @@ std::vector<SqlToken> TokenizeSql(std::string_view statement) {
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             kind = Kind::Space;
             end = SpaceEnd(statement, i);
-        } else if (c == ':' && PlaceholderEnd(statement, i + 1) > i + 1) {
-            kind = Kind::Placeholder;
-            end = PlaceholderEnd(statement, i + 1);
-        } else if ((c == '@' || c == '#' || c == '$') && PlaceholderEnd(statement, i + 1) > i + 1) {
-            // SQLite's other parameter forms: never bound here, but read whole so that a ':'
-            // inside one is not taken for a placeholder.
-            kind = Kind::Word;
-            end = PlaceholderEnd(statement, i + 1);
+        } else if (const size_t nameEnd = IsParameterStart(c) ? PlaceholderEnd(statement, i + 1) : i + 1; nameEnd > i + 1) {
+            // ":name" is a placeholder; SQLite's "@", "#" and "$" forms are never bound here but
+            // are read whole, so that a ':' inside one is not taken for a placeholder.
+            kind = c == ':' ? Kind::Placeholder : Kind::Word;
+            end = nameEnd;
         } else if (IsWordChar(c)) {
             kind = Kind::Word;
             end = WordEnd(statement, i);
