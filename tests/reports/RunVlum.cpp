@@ -24,10 +24,6 @@ Outcome vlum(const std::string& arguments) {
     return outcome;
 }
 
-TemporaryDirectory::TemporaryDirectory() {
-    std::string name = (std::filesystem::temp_directory_path() / "vlum-dir-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp falhou");
-    path_ = name;
-}
+TemporaryDirectory::TemporaryDirectory() : path_(ScratchPath("dir")) { std::filesystem::create_directory(path_); }
 
 TemporaryDirectory::~TemporaryDirectory() { std::filesystem::remove_all(path_); }
