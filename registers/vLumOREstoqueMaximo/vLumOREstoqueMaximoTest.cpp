@@ -1,4 +1,4 @@
-// Materials outside their stock limits on tests/fixtures/estoque.sql.
+// Materials outside their stock limits on tests/fixtures/estoque.sql and estoque-fracoes.sql.
 
 #include <gtest/gtest.h>
 
@@ -38,4 +38,25 @@ TEST_F(EstoqueMaximo, EmptyKindStopsThePrint) {
     const SaidaVlum saida = ExecutarVlum("print vLumOREstoqueMaximo --db " + database.Path() + " -p pTipoEstoque=");
     EXPECT_EQ(saida.status, 1);
     EXPECT_NE(saida.erro.find("não é um valor inteiro válido"), std::string::npos) << saida.erro;
+}
+
+// tests/fixtures/estoque-fracoes.sql: Papel and Caneta end at 0, equal to their limit, although
+// their binary sums do not; Grampo 9,996 and Toner 20,004 lie outside limits they print equal to.
+TEST(EstoqueMaximoFracoes, BalancesAtTheScaleOfTheQuantities) {
+    TestDatabase database("estoque-fracoes.sql");
+    struct Caso {
+        std::string tipo, limite;
+        std::vector<std::string> materiais, saldos, limites;
+    };
+    const std::vector<Caso> casos = {
+        {"1", "pEstoqueMaximo", {"Toner"}, {"20,00"}, {"20,00"}},
+        {"2", "pEstoqueMinimo", {"Grampo"}, {"10,00"}, {"10,00"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        const auto secoes = SecoesImpressas("vLumOREstoqueMaximo", {{"pTipoEstoque", caso.tipo}});
+        EXPECT_EQ(ValoresImpressos(secoes, 8, "pDescrMatl"), caso.materiais);
+        EXPECT_EQ(ValoresImpressos(secoes, 8, "pSaldo"), caso.saldos);
+        EXPECT_EQ(ValoresImpressos(secoes, 8, caso.limite), caso.limites);
+    }
 }

@@ -1,4 +1,5 @@
-// The stock position on tests/fixtures/estoque.sql (balances and prices in the fixture's header).
+// The stock position on tests/fixtures/estoque.sql (balances and prices in the fixture's header),
+// and on the fixtures of a requisition made during the day and of fractional quantities.
 
 #include <gtest/gtest.h>
 
@@ -57,10 +58,58 @@ TEST_F(PosicaoEstoque, TextRendering) {
     ExpectGoldenText({"vLumORPosicaoEstoque", {{"pDataEmissao", "31/03/2025"}}, Golden("marco.txt")});
 }
 
-TEST_F(PosicaoEstoque, EmptyOrMalformedDateStopsThePrint) {
-    EXPECT_EQ(PrintError("vLumORPosicaoEstoque", {{"pDataEmissao", ""}}), "'' não é uma data válida");
+TEST_F(PosicaoEstoque, EmptyDateIsRefusedNamingIt) {
+    EXPECT_EQ(PrintError("vLumORPosicaoEstoque", {{"pDataEmissao", ""}}),
+              "pDataEmissao (Posição em): parâmetro obrigatório não informado");
     const SaidaVlum saida = ExecutarVlum("print vLumORPosicaoEstoque --db " + database.Path() + " -p pDataEmissao=");
     EXPECT_EQ(saida.status, 1);
-    EXPECT_NE(saida.erro.find("não é uma data válida"), std::string::npos) << saida.erro;
+    EXPECT_NE(saida.erro.find("pDataEmissao (Posição em)"), std::string::npos) << saida.erro;
     EXPECT_TRUE(saida.saida.empty());
+}
+
+// tests/fixtures/estoque-requisicao-hora.sql: a requisition made at 10:00 counts on its day.
+TEST(PosicaoEstoqueRequisicao, RequisitionWithATimeOfDayCountsOnItsDate) {
+    TestDatabase database("estoque-requisicao-hora.sql");
+    struct Caso {
+        std::string data, listaSemMov;
+        std::vector<std::string> materiais, saldos;
+    };
+    const std::vector<Caso> casos = {
+        {"10/03/2025", "0", {"Papel", "Grampo"}, {"6,00", "-2,00"}},
+        {"09/03/2025", "1", {"Papel", "Caneta", "Grampo"}, {"10,00", "5,00", "0,00"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.data);
+        const auto secoes =
+            SecoesImpressas("vLumORPosicaoEstoque", {{"pDataEmissao", caso.data}, {"pListaSemMov", caso.listaSemMov}});
+        EXPECT_EQ(ValoresImpressos(secoes, 8, "pDescrMatl"), caso.materiais);
+        EXPECT_EQ(ValoresImpressos(secoes, 8, "pSaldo"), caso.saldos);
+    }
+}
+
+// tests/fixtures/estoque-fracoes.sql: balances are taken at the four decimals of the stored
+// quantities, so a sum that should be 0 is 0, and 9,996 stays below a minimum of 10.
+TEST(PosicaoEstoqueFracoes, BalancesAtTheScaleOfTheQuantities) {
+    TestDatabase database("estoque-fracoes.sql");
+    struct Caso {
+        std::string listarZerado;
+        std::vector<std::string> materiais, saldos, abaixoMinimo, acimaMaximo;
+    };
+    const std::vector<Caso> casos = {
+        {"0", {"Grampo", "Toner"}, {"10,00", "20,00"}, {"*", ""}, {"", "*"}},
+        {"1",
+         {"Papel", "Caneta", "Grampo", "Toner"},
+         {"0,00", "0,00", "10,00", "20,00"},
+         {"", "", "*", ""},
+         {"", "", "", "*"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.listarZerado);
+        const auto secoes =
+            SecoesImpressas("vLumORPosicaoEstoque", {{"pDataEmissao", "31/03/2025"}, {"pListarZerado", caso.listarZerado}});
+        EXPECT_EQ(ValoresImpressos(secoes, 8, "pDescrMatl"), caso.materiais);
+        EXPECT_EQ(ValoresImpressos(secoes, 8, "pSaldo"), caso.saldos);
+        EXPECT_EQ(ValoresImpressos(secoes, 8, "R1"), caso.abaixoMinimo);
+        EXPECT_EQ(ValoresImpressos(secoes, 8, "R2"), caso.acimaMaximo);
+    }
 }

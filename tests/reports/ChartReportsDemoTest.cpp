@@ -109,6 +109,37 @@ TEST_F(ChartReportsDemo, TaskPairsPerCategory) {
     EXPECT_EQ(pontosImpressos("vLumOGTarefaConcluida", kMarco), esperados);
 }
 
+// One row per task of an establishment and movement in the period, or one row when it has none:
+// a movement whose situation is not stated is not done. A blank date leaves that end open.
+TEST_F(ChartReportsDemo, TaskSituationRowsPerCategory) {
+    struct Caso {
+        std::string inicio, fim, periodo;
+    };
+    const std::vector<Caso> casos = {
+        {"01/01/2025", "31/12/2025", "M.DATATAREFA between '2025-01-01' and '2025-12-31'"},
+        {"", "31/03/2025", "M.DATATAREFA <= '2025-03-31'"},
+        {"01/10/2025", "", "M.DATATAREFA >= '2025-10-01'"},
+        {"", "", "1 = 1"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.periodo);
+        const std::string movidas =
+            " from MOVIMENTOTAREFA M join TAREFAESTAB TE on M.CODIGOEMPRESA = TE.CODIGOEMPRESA and M.CODIGOESTAB = "
+            "TE.CODIGOESTAB and M.CODIGOTAREFA = TE.CODIGOTAREFA join TAREFA T on T.CODIGOTAREFA = TE.CODIGOTAREFA "
+            "where T.TIPOTAREFA = 2 and " + caso.periodo;
+        const Pontos esperados = consultar(
+            "select 'Sim', count(*)" + movidas + " and M.SITUACTAREFA = 1 having count(*) > 0 union all "
+            "select 'Não', count(*)" + movidas + " and (M.SITUACTAREFA is null or M.SITUACTAREFA <> 1) having count(*) > 0 "
+            "union all select 'Não Possuí Movimento', count(*) from TAREFAESTAB TE join TAREFA T on T.CODIGOTAREFA = "
+            "TE.CODIGOTAREFA where T.TIPOTAREFA = 2 and not exists (select 1 from MOVIMENTOTAREFA M where "
+            "M.CODIGOEMPRESA = TE.CODIGOEMPRESA and M.CODIGOESTAB = TE.CODIGOESTAB and M.CODIGOTAREFA = TE.CODIGOTAREFA "
+            "and " + caso.periodo + ") having count(*) > 0");
+        ASSERT_EQ(esperados.size(), 3u);
+        EXPECT_EQ(pontosImpressos("vLumOGDemonstrativoEmpresaPorTrf", {{"pDataIni", caso.inicio}, {"pDataFim", caso.fim}}),
+                  esperados);
+    }
+}
+
 TEST_F(ChartReportsDemo, HostPrintsEveryChartInBothFormatsWithItsPictures) {
     const std::vector<std::pair<std::string, std::string>> relatorios = {
         {"vLumOGLancamentoPorUsuario", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pQuebra=1"},
