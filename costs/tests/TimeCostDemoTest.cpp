@@ -1,8 +1,8 @@
 // The time-cost analysis and the management analysis on the demo database, February 2025 (Lucas
 // in training: office time only and no cost per hour yet; the technical account SUPORTE#Q has
 // time): the users section's totals and the management table's company count recomputed with
-// SQL, the apportionment losing no time in any month of 2025, and the host printing every
-// definition in both formats.
+// SQL, the apportionment losing no time in any month of 2025 (and July's last company to the
+// cent), and the host printing every definition in both formats.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -147,6 +147,28 @@ TEST_F(TimeCostDemo, ApportionmentLosesNoTime) {
             }
         }
     }
+}
+
+// July 2025 under rule 1: company 0020 is the last of the walk, where the users' carries end.
+// Its labour cost and amount to charge, worked out from the users' apportioned seconds with exact
+// fractions, are 5.854,34 and 8.769,00; a second lost at the end of a carry shows in the cents.
+TEST_F(TimeCostDemo, LastCompanyOfTheMonthGetsTheCarriedSeconds) {
+    const PrintedReport impresso =
+        imprimir("vlumoranalisecustotempo", "vlumoranalisecustotempo", {{"pCompet", "01/07/2025"}});
+    std::string empresa;
+    std::string maoObra;
+    std::string valor;
+    for (const TkpxEvent& evento : impresso.Report->Events()) {
+        const auto* secao = std::get_if<TkpxSectionPrinted>(&evento);
+        if (!secao) continue;
+        const std::string rd01 = parametro(secao->Params, "RD01");
+        if (secao->Section == 8 && !rd01.starts_with("****")) empresa = rd01;
+        if (secao->Section != 16 || !empresa.starts_with("0020 - ")) continue;
+        if (parametro(secao->Params, "RD83") == "Total: ") maoObra = parametro(secao->Params, "RD81");
+        if (parametro(secao->Params, "RD81") == "Valor a ser cobrado: ") valor = parametro(secao->Params, "RD82");
+    }
+    EXPECT_EQ(maoObra, "5.854,34");
+    EXPECT_EQ(valor, "8.769,00");
 }
 
 TEST_F(TimeCostDemo, HostPrintsEveryDefinitionInBothFormats) {
