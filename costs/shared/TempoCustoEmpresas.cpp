@@ -245,7 +245,11 @@ double TnTempoCustoEmpresas::AplicarSaldoUsuario(int usuario, double segundos) {
     TnClientDataSet& horas = *ixHorasGlobaisUsuarios_;
     if (!horas.FindKey({usuario})) return segundos;
     const double total = segundos + horasSaldo_->AsFloat();
-    const double inteiro = std::trunc(total);
+    // The whole seconds are read off the total rounded to 4 decimals, so that a total that should
+    // be whole but came out a hair below it in binary still gives that whole second. The carry
+    // is what is left over, unrounded: a hair below zero in that case, never the hair below 1
+    // that would count the second twice.
+    const double inteiro = std::trunc(SimpleRoundTo(total, -4));
     horas.Edit();
     horasSaldo_->SetAsFloat(total - inteiro);
     horas.Post();

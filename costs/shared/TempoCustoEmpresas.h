@@ -101,9 +101,10 @@ public:
     // The company's equal share of the user's office seconds: office seconds / N when the
     // company is in the equal-split list and the user has office seconds, else 0.
     double HorasGlobaisPorEmpresa(int empresa, int usuario) const;
-    // Adds the user's carried fraction (SALDO) to the seconds, keeps the new fraction unrounded
-    // and gives the whole seconds (toward zero); seconds of a user without office time pass
-    // unchanged.
+    // Adds the user's carried fraction (SALDO) to the seconds and gives the whole seconds
+    // (toward zero) of that total rounded to 4 decimals, halves away from zero; the new carry is
+    // the total less those whole seconds, unrounded (it may be a little below zero). Seconds of
+    // a user without office time pass unchanged.
     double AplicarSaldoUsuario(int usuario, double segundos);
     // The apportioned seconds of the current ixTempoUso row (see the table above for the carry).
     double CalcularTempoRateado();

@@ -81,12 +81,13 @@ TEST_F(TimeCostShared, ApportionedSecondsOfEveryRowInBothForms) {
          {{1, 1, 1425}, {1, 2, 250}, {2, 1, 2625}, {2, 2, 250}, {3, 1, 225}, {3, 2, 250}, {3, 3, 1800},
           {40000, 1, 225}, {40000, 2, 250}, {40000, 3, 3600}},
          {{1, 0}, {2, 0}}},
-        // 3 companies with a configuration (Gama has none): Sofia 300, Bruno 1 000 / 3. The carry
-        // is kept unrounded: three thirds leave 0,99999999999994 and no whole second more.
+        // 3 companies with a configuration (Gama has none): Sofia 300, Bruno 1 000 / 3. Three
+        // thirds print 333, 333 and 334: the last total, 334 but a hair below it in binary, gives
+        // the whole 334 and leaves no carry, so all of Bruno's 1 000 seconds are counted.
         {"custo por tempo, regra 3", F::CustoTempo, R::ttrTotalEmpresasMargemLucro,
-         {{1, 1, 1500}, {1, 2, 333}, {2, 1, 2700}, {2, 2, 333}, {3, 3, 1800}, {40000, 1, 300}, {40000, 2, 333},
+         {{1, 1, 1500}, {1, 2, 333}, {2, 1, 2700}, {2, 2, 333}, {3, 3, 1800}, {40000, 1, 300}, {40000, 2, 334},
           {40000, 3, 3600}},
-         {{1, 0}, {2, 0.9999999999999432}}},
+         {{1, 0}, {2, 0}}},
         // The management analysis counts suporte#q and keeps the fractions under rule 1.
         {"gerencial, regra 1", F::Gerencial, R::ttrHorasCadaEmpresa,
          {{1, 1, 1500}, {1, 4, 600 + 600 * (200.0 / 900)}, {2, 1, 3000}, {2, 4, 300 + 300 * (200.0 / 900)},
@@ -98,8 +99,8 @@ TEST_F(TimeCostShared, ApportionedSecondsOfEveryRowInBothForms) {
          {{1, 0}, {2, 0}, {4, 0}}},
         {"gerencial, regra 3", F::Gerencial, R::ttrTotalEmpresasMargemLucro,
          {{1, 1, 1500}, {1, 2, 333}, {1, 4, 666}, {2, 1, 2700}, {2, 2, 333}, {2, 4, 367}, {3, 3, 1800},
-          {40000, 1, 300}, {40000, 2, 333}, {40000, 3, 3600}, {40000, 4, 66}},
-         {{1, 0}, {2, 0.9999999999999432}, {4, 0.9999999999999858}}},
+          {40000, 1, 300}, {40000, 2, 334}, {40000, 3, 3600}, {40000, 4, 67}},
+         {{1, 0}, {2, 0}, {4, 0}}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -116,16 +117,25 @@ TEST_F(TimeCostShared, ApportionedSecondsOfEveryRowInBothForms) {
     }
 }
 
-// Shares of 10,4 s one after the other: 10, 10 and 11 s, with the carries 0,4, 0,8 and 0,2; a
-// user without office time keeps the seconds as they are. Both forms carry alike.
+// Shares of 10,4 s one after the other: 10, 10 and 11 s, with the carries 0,4, 0,8 and 0,2.
+// Then 10,79996 s make 10,99996 with the carry, which is 11,0000 at 4 decimals: 11 s, and the
+// carry -0,00004 takes the second back from the next 10,00004 s, which gives 10 s and no carry.
+// A user without office time keeps the seconds as they are. Both forms carry alike.
 TEST_F(TimeCostShared, CarryOfTheFractionsOfASecond) {
     for (const F forma : {F::CustoTempo, F::Gerencial}) {
         SCOPED_TRACE(forma == F::CustoTempo ? "custo por tempo" : "gerencial");
         TnTempoCustoEmpresas tempos = montar(forma, R::ttrTotalEmpresas);
-        const std::vector<std::pair<double, double>> esperados = {{10, 0.4}, {10, 0.8}, {11, 0.2}};
-        for (const auto& [segundos, carga] : esperados) {
-            EXPECT_EQ(tempos.AplicarSaldoUsuario(2, 10.4), segundos);
-            EXPECT_NEAR(saldo(tempos, 2), carga, 1e-9);
+        struct Passo {
+            double parte;
+            double segundos;
+            double carga;
+        };
+        const std::vector<Passo> passos = {
+            {10.4, 10, 0.4}, {10.4, 10, 0.8}, {10.4, 11, 0.2}, {10.79996, 11, -0.00004}, {10.00004, 10, 0}};
+        for (const Passo& passo : passos) {
+            SCOPED_TRACE(passo.parte);
+            EXPECT_EQ(tempos.AplicarSaldoUsuario(2, passo.parte), passo.segundos);
+            EXPECT_NEAR(saldo(tempos, 2), passo.carga, 1e-9);
         }
         EXPECT_DOUBLE_EQ(tempos.AplicarSaldoUsuario(3, 10.4), 10.4);
         EXPECT_EQ(saldo(tempos, 3), -1);

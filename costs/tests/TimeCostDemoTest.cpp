@@ -1,7 +1,8 @@
 // The time-cost analysis and the management analysis on the demo database, February 2025 (Lucas
 // in training: office time only and no cost per hour yet; the technical account SUPORTE#Q has
 // time): the users section's totals and the management table's company count recomputed with
-// SQL, the apportionment losing no time, and the host printing every definition in both formats.
+// SQL, the apportionment losing no time in any month of 2025 (and July's last company to the
+// cent), and the host printing every definition in both formats.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -102,34 +103,72 @@ TEST_F(TimeCostDemo, ManagementTableCountsTheCompaniesWithTime) {
     EXPECT_EQ(parametro(ultimaSecao(impresso, 8), "RD01"), "Total de Empresas: " + empresas->Fields(0)->AsString());
 }
 
-// Under rule 1 without a company filter, each user's seconds over all companies are the user's
-// client plus office seconds, within the second the carry may hold back.
+// Without a company filter, each user's apportioned seconds over all companies of a month are
+// the user's client plus office seconds of that month, to the second, in every month of 2025
+// and under every rule: the whole seconds of the carry lose nothing. The management analysis
+// keeps the fractions under rule 1 and agrees within rounding there. February has Lucas with
+// office time only.
 TEST_F(TimeCostDemo, ApportionmentLosesNoTime) {
     for (const TnFormaAnalise forma : {TnFormaAnalise::CustoTempo, TnFormaAnalise::Gerencial}) {
         const bool custoTempo = forma == TnFormaAnalise::CustoTempo;
         SCOPED_TRACE(custoTempo ? "custo por tempo" : "gerencial");
-        std::map<int, double> registrados;
+        std::map<int, std::map<int, double>> registrados;  // month -> user -> seconds
         Nutildb::TnSQLDataSet tempo = Nutildb::ExecutarSQL(
-            "select T.CODIGOUSUARIO, sum(T.TEMPOUSO) from TEMPOUSO T join USUARIO U on U.CODIGOUSUARIO = "
-            "T.CODIGOUSUARIO where" + kPeriodoSql + (custoTempo ? "and upper(U.NOMEUSUARIO) not like '%#Q' " : "") +
-            "group by 1");
+            "select cast(strftime('%m', T.DATAUSO) as integer), T.CODIGOUSUARIO, sum(T.TEMPOUSO) from TEMPOUSO T "
+            "join USUARIO U on U.CODIGOUSUARIO = T.CODIGOUSUARIO where T.DATAUSO between '2025-01-01' and "
+            "'2025-12-31' " + std::string(custoTempo ? "and upper(U.NOMEUSUARIO) not like '%#Q' " : "") +
+            "group by 1, 2");
         for (tempo->First(); !tempo->Eof(); tempo->Next())
-            registrados[tempo->Fields(0)->AsInteger()] = tempo->Fields(1)->AsFloat();
-        ASSERT_EQ(registrados.size(), custoTempo ? 7u : 8u);
-        ASSERT_EQ(registrados.count(6), 1u);  // Lucas, office time only
+            registrados[tempo->Fields(0)->AsInteger()][tempo->Fields(1)->AsInteger()] = tempo->Fields(2)->AsFloat();
+        ASSERT_EQ(registrados.size(), 12u);
+        ASSERT_EQ(registrados[2].count(6), 1u);
 
-        const TDateTime inicio = EncodeDate(2025, 2, 1);
-        TnTempoCustoEmpresas tempos(forma, TnTipoRateioTempoUso::ttrHorasCadaEmpresa, inicio, EndOfTheMonth(inicio), "");
-        tempos.CarregarEmpresasRateio();
-        tempos.CarregarTempos();
-        tempos.MontarTempoUso();
-        tempos.MontarHorasGlobaisUsuarios();
-        SomaPorUsuario soma;
-        tempos.PercorrerEmpresas(1.0, soma);
-        ASSERT_EQ(soma.segundos.size(), registrados.size());
-        for (const auto& [usuario, registrado] : registrados)
-            EXPECT_NEAR(soma.segundos[usuario], registrado, 1.0) << usuario;
+        for (const auto& [mes, usuarios] : registrados) {
+            for (const TnTipoRateioTempoUso regra :
+                 {TnTipoRateioTempoUso::ttrHorasCadaEmpresa, TnTipoRateioTempoUso::ttrTotalEmpresas,
+                  TnTipoRateioTempoUso::ttrTotalEmpresasMargemLucro}) {
+                SCOPED_TRACE("mes " + std::to_string(mes) + ", regra " + std::to_string(static_cast<int>(regra) + 1));
+                const TDateTime inicio = EncodeDate(2025, mes, 1);
+                TnTempoCustoEmpresas tempos(forma, regra, inicio, EndOfTheMonth(inicio), "");
+                tempos.CarregarEmpresasRateio();
+                tempos.CarregarTempos();
+                tempos.MontarTempoUso();
+                tempos.MontarHorasGlobaisUsuarios();
+                SomaPorUsuario soma;
+                tempos.PercorrerEmpresas(1.0, soma);
+                ASSERT_EQ(soma.segundos.size(), usuarios.size());
+                const bool fracoes = !custoTempo && regra == TnTipoRateioTempoUso::ttrHorasCadaEmpresa;
+                for (const auto& [usuario, registrado] : usuarios) {
+                    if (fracoes)
+                        EXPECT_NEAR(soma.segundos[usuario], registrado, 1e-6) << usuario;
+                    else
+                        EXPECT_EQ(soma.segundos[usuario], registrado) << usuario;
+                }
+            }
+        }
     }
+}
+
+// July 2025 under rule 1: company 0020 is the last of the walk, where the users' carries end.
+// Its labour cost and amount to charge, worked out from the users' apportioned seconds with exact
+// fractions, are 5.854,34 and 8.769,00; a second lost at the end of a carry shows in the cents.
+TEST_F(TimeCostDemo, LastCompanyOfTheMonthGetsTheCarriedSeconds) {
+    const PrintedReport impresso =
+        imprimir("vlumoranalisecustotempo", "vlumoranalisecustotempo", {{"pCompet", "01/07/2025"}});
+    std::string empresa;
+    std::string maoObra;
+    std::string valor;
+    for (const TkpxEvent& evento : impresso.Report->Events()) {
+        const auto* secao = std::get_if<TkpxSectionPrinted>(&evento);
+        if (!secao) continue;
+        const std::string rd01 = parametro(secao->Params, "RD01");
+        if (secao->Section == 8 && !rd01.starts_with("****")) empresa = rd01;
+        if (secao->Section != 16 || !empresa.starts_with("0020 - ")) continue;
+        if (parametro(secao->Params, "RD83") == "Total: ") maoObra = parametro(secao->Params, "RD81");
+        if (parametro(secao->Params, "RD81") == "Valor a ser cobrado: ") valor = parametro(secao->Params, "RD82");
+    }
+    EXPECT_EQ(maoObra, "5.854,34");
+    EXPECT_EQ(valor, "8.769,00");
 }
 
 TEST_F(TimeCostDemo, HostPrintsEveryDefinitionInBothFormats) {
