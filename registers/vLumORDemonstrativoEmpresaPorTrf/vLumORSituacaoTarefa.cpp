@@ -15,6 +15,7 @@ namespace {
 // More than 364 days between the first and the last day of the period.
 constexpr double kLimiteMeses = 11.958932238194;
 constexpr int kMaxMeses = 12;
+constexpr const char* kLimiteExcedido = "Limite máximo de meses excedido";
 // The month fields follow the ten fields of the line.
 constexpr int kPrimeiroCampoMes = 10;
 
@@ -95,11 +96,11 @@ void TvLumORSituacaoTarefa::ImprimirInterno() {
     // A first-of-month end date takes in its whole month.
     const TDateTime fim = IncDay(dataFim, DaysInMonth(dataFim) - 1);
     const bool porTarefa = StrToIntDef(RepParam("pQuebra"), kPorTarefa) == kPorTarefa;
+    if (MonthSpan(inicio, fim) > kLimiteMeses) throw EkqdError(kLimiteExcedido);
     // Within 364 days the moved end may still reach a thirteenth month (20/01 to 10/12 ends on
     // 09/01 of the next year).
     const std::vector<TDateTime> meses = mesesDoPeriodo(inicio, fim);
-    if (MonthSpan(inicio, fim) > kLimiteMeses || static_cast<int>(meses.size()) > kMaxMeses)
-        throw EkqdError("Limite máximo de meses excedido");
+    if (static_cast<int>(meses.size()) > kMaxMeses) throw EkqdError(kLimiteExcedido);
 
     const std::unique_ptr<TnClientDataSet> tabela = CriarCDSDados(inicio, fim);
     TnClientDataSet& dados = *DataSet();
