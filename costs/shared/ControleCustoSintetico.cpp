@@ -47,11 +47,19 @@ TnControleSintetico::TnControleSintetico(TkpxBaseDll& relatorio, const TnSecoesC
 }
 
 void TnControleSintetico::Rotular(const std::string& primeiro, const std::string& segundo) {
+    rotular(primeiro, segundo, &TkpxBaseDll::RepObjCaptionLiteral);
+}
+
+void TnControleSintetico::RotularReferencias(const std::string& primeira, const std::string& segunda) {
+    rotular(primeira, segunda, &TkpxBaseDll::RepObjCaption);
+}
+
+void TnControleSintetico::rotular(const std::string& primeiro, const std::string& segundo, TnEscritaLegenda escrever) {
     for (const TnParEtiquetas& par : {etiquetas_.digitados, etiquetas_.automaticos, etiquetas_.importados})
         for (const char* etiqueta : par) relatorio_.RepObjCaption(etiqueta, "");
     const TnParEtiquetas& par = digitados_ ? etiquetas_.digitados : automaticos_ ? etiquetas_.automaticos : etiquetas_.importados;
-    relatorio_.RepObjCaption(par[0], primeiro);
-    relatorio_.RepObjCaption(par[1], segundo);
+    (relatorio_.*escrever)(par[0], primeiro);
+    (relatorio_.*escrever)(par[1], segundo);
 }
 
 int TnControleSintetico::ColunaDoMes(int mes, int desde) const {

@@ -55,8 +55,12 @@ public:
     TnControleSintetico(TkpxBaseDll& relatorio, const TnSecoesControleSintetico& secoes,
                         const TnEtiquetasControleSintetico& etiquetas, const std::string& inicioTitulo);
 
-    // Clears the six label objects, then gives the pair of the first printed kind line the texts.
+    // Clears the six label objects, then gives the pair of the first printed kind line the texts,
+    // shown as they stand.
     void Rotular(const std::string& primeiro, const std::string& segundo);
+    // The same with two field references ("[Step_1.Column]"), each showing its column of the row
+    // the line prints with.
+    void RotularReferencias(const std::string& primeira, const std::string& segunda);
     // The column of a month: looked for from column desde to 12, else among all twelve.
     int ColunaDoMes(int mes, int desde) const;
     // The row's counts into the cells of the column; gives the row's sum of the selected kinds.
@@ -68,6 +72,9 @@ public:
     void LimparCelulas();
 
 private:
+    using TnEscritaLegenda = void (TkpxBaseDll::*)(const std::string&, const std::string&);
+    void rotular(const std::string& primeiro, const std::string& segundo, TnEscritaLegenda escrever);
+
     TkpxBaseDll& relatorio_;
     TnSecoesControleSintetico secoes_;
     TnEtiquetasControleSintetico etiquetas_;

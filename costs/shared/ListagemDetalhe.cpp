@@ -63,7 +63,7 @@ void ImprimirListagemDetalhe(TkpxBaseDll& relatorio, const TnListagemDetalhe& li
             coluna.anterior = valor;
         }
         for (const ObjetoDaLinha& objeto : objetos)
-            objeto.etiqueta->SetCaption(repetida ? std::string() : objeto.campo->AsString());
+            objeto.etiqueta->SetLiteralCaption(repetida ? std::string() : objeto.campo->AsString());
         if (rotular) rotular(repetida);
         relatorio.RepPrintSection(8);
         relatorio.RepShowProgress(++contador, total);

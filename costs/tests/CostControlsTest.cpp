@@ -133,6 +133,21 @@ TEST_F(CostControls, RowsOutOfCompetenceOrderStayInTheirMonthsColumns) {
     }
 }
 
+TEST_F(CostControls, StoredDepartmentPrintsAsItStandsWhereTheModuleReportsLabelsShowTheRow) {
+    const std::string linha =
+        "select 1 as CodigoModulo, 1 as CodigoEmpresa, 'Alfa Comércio Ltda' as NomeEmpresa, '2024-11-01' as "
+        "CompetControle_1, 1 as QtdadeAutom, 2 as QtdadeDigit, 3 as QtdadeImport, '[Step_1.NomeEmpresa]' as DescrDptoEscrit";
+    const auto linhaDigitados = [&](const std::string& plugin) {
+        const PrintedReport impresso = PrintPlugin(plugin, periodo("01/11/2024", "31/01/2025", "2"), consulta(linha));
+        for (const TkpxEvent& evento : impresso.Report->Events())
+            if (const auto* secao = std::get_if<TkpxSectionPrinted>(&evento); secao && secao->Section == 8)
+                return secao->Captions;
+        return TkpxPairs{};
+    };
+    EXPECT_EQ(texto(linhaDigitados(kEmpresaSint), "DescrDptoEscrit"), "[Step_1.NomeEmpresa]");
+    EXPECT_EQ(texto(linhaDigitados(kModuloSint), "Step_1.NomeEmpresa"), "Alfa Comércio Ltda");
+}
+
 TEST_F(CostControls, AnalyticReportsOfOneCompetence) {
     for (const std::string plugin : {kEmpresaAnal, kModuloAnal}) {
         SCOPED_TRACE(plugin);

@@ -24,7 +24,7 @@ public:
         const TnColunasControleSintetico colunas(dados);
         TnControleSintetico controle(*this, kSecoes, kEtiquetas, "Controle Custos por Módulos - Competência: ");
         // The labels follow the row the line prints with: the company test steps back a row.
-        controle.Rotular("[Step_1.CodigoEmpresa]", "[Step_1.NomeEmpresa]");
+        controle.RotularReferencias("[Step_1.CodigoEmpresa]", "[Step_1.NomeEmpresa]");
 
         std::array<int64_t, 12> totaisMes{};
         int64_t totalModulo = 0;

@@ -56,9 +56,9 @@ public:
                 AEhPrimeiraVez = false;
                 RepObjCaption("Step_1.Valorcusto", valorDaLinha());
                 RepObjCaption("custoescrit", codigo->AsString());
-                RepObjCaption("Descrcustoescrit", descricao->AsString());
+                RepObjCaptionLiteral("Descrcustoescrit", descricao->AsString());
                 RepObjCaption("Dptoescrit", departamento->AsString());
-                RepObjCaption("Descrdptoescrit", descrDepartamento->AsString());
+                RepObjCaptionLiteral("Descrdptoescrit", descrDepartamento->AsString());
                 RepObjCaption("Valorcusto", valorFormatado());
                 RepPrintSection(11);
                 RepShowProgress(++contador, total);

@@ -44,7 +44,10 @@ struct TnListagemTabelaCustos {
 
     TnClientDataSet& Conjunto(const std::string& nome) const;  // a result set of the module
     std::string Parametro(const std::string& nome) const { return relatorio.RepParam(nome); }
-    virtual void Legenda(const std::string& objeto, const std::string& texto) { relatorio.RepObjCaption(objeto, texto); }
+    // The listings' texts hold descriptions read from the data: shown as they stand.
+    virtual void Legenda(const std::string& objeto, const std::string& texto) {
+        relatorio.RepObjCaptionLiteral(objeto, texto);
+    }
     virtual void Imprimir(int secao) { relatorio.RepPrintSection(secao); }
     // The column titles of the cost lines.
     void Cabecalhos(const std::string& primeiro, const std::string& segundo, const std::string& terceiro);

@@ -29,6 +29,12 @@ TkpxLabel::~TkpxLabel() = default;
 void TkpxLabel::SetCaption(const std::string& text) {
     caption_ = text;
     captionWritten_ = true;
+    captionLiteral_ = false;
+}
+
+void TkpxLabel::SetLiteralCaption(const std::string& text) {
+    SetCaption(text);
+    captionLiteral_ = true;
 }
 
 TkpxMemo::~TkpxMemo() = default;

@@ -58,15 +58,19 @@ private:
 
 // A text object. Its text is the caption the report wrote; an object bound to a column of the
 // main data set ("Step_1." + column) shows the row's value until the report writes a caption;
-// an object bound to a print parameter shows that parameter.
+// an object bound to a print parameter shows that parameter. A caption written as
+// "[Step_1.Column]" shows that column of the row the section prints with, unless it was
+// written as literal text, which shows as it stands.
 class VLUM_API TkpxLabel : public TkpxObject {
 public:
     TkpxLabel(std::string name, int section);
     ~TkpxLabel() override;
 
     void SetCaption(const std::string& text);
+    void SetLiteralCaption(const std::string& text);
     const std::string& Caption() const { return caption_; }
     bool CaptionWritten() const { return captionWritten_; }
+    bool CaptionLiteral() const { return captionLiteral_; }
 
     std::string DataField;   // column of the main data set, or empty
     std::string PrintParam;  // print parameter shown, or empty
@@ -77,6 +81,7 @@ public:
 private:
     std::string caption_;
     bool captionWritten_ = false;
+    bool captionLiteral_ = false;
 };
 
 // A text object whose text wraps at its width and keeps its own line breaks: its section

@@ -27,6 +27,10 @@ void TkpxBaseDll::RepObjCaption(const std::string& objectName, const std::string
     report_->RepObjCaption(objectName, text);
 }
 
+void TkpxBaseDll::RepObjCaptionLiteral(const std::string& objectName, const std::string& text) {
+    report_->RepObjCaptionLiteral(objectName, text);
+}
+
 std::string TkpxBaseDll::RepParam(const std::string& name) const { return report_->GetParams()->GetValues(name); }
 
 void TkpxBaseDll::RepParam(const std::string& name, const std::string& text) {

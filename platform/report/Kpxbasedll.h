@@ -37,6 +37,9 @@ public:
     TkpxDMPower& GetDMPower() const { return report_->DMPower(); }
 
     void RepObjCaption(const std::string& objectName, const std::string& text);
+    // The caption shows the text as it stands, never as a field reference: for text read from
+    // the database.
+    void RepObjCaptionLiteral(const std::string& objectName, const std::string& text);
     std::string RepParam(const std::string& name) const;
     void RepParam(const std::string& name, const std::string& text);
     void RepPrintSection(int section);

@@ -65,6 +65,10 @@ void TkpxReport::RepObjCaption(const std::string& name, const std::string& text)
     LabelByName(name).SetCaption(text);
 }
 
+void TkpxReport::RepObjCaptionLiteral(const std::string& name, const std::string& text) {
+    LabelByName(name).SetLiteralCaption(text);
+}
+
 void TkpxReport::SetDataSet(TnClientDataSet* dataSet) {
     dataSet_ = dataSet;
     groupsShown_.clear();
@@ -188,6 +192,7 @@ std::string TkpxReport::textOf(const TkpxLabel& label) const {
         TField* field = dataSet_->FindField(label.DataField);
         return field ? columnText(label, *field) : "";
     }
+    if (label.CaptionLiteral()) return label.Caption();
     // A caption written as "[Step_1.Column]" shows that column on the row the section prints with.
     const std::string column = referencedColumn(label.Caption());
     if (!column.empty()) return dataSet_ ? columnText(label, *dataSet_->FieldByName(column)) : "";

@@ -84,7 +84,10 @@ public:
     TkpxGrafico& GraficoByName(const std::string& name) const;
     TkqdImage& ImageByName(const std::string& name) const;
     TkpxSection& GetSections(int section) const;
+    // Sets an object's caption; "[Step_1.Column]" shows that column of the row printed.
     void RepObjCaption(const std::string& name, const std::string& text);
+    // Sets an object's caption to text that shows as it stands (text read from the database).
+    void RepObjCaptionLiteral(const std::string& name, const std::string& text);
 
     void MsgConfigurar(const std::vector<std::string>& columns);
     void MsgLimparListaMensagem();

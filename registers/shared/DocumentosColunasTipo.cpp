@@ -5,6 +5,6 @@ TnColunasTipoDocto::TnColunasTipoDocto(const TnClientDataSet& dados)
 
 void TnColunasTipoDocto::Imprimir(TkpxBaseDll& relatorio) {
     const bool mudou = chave_.Mudou();
-    relatorio.RepObjCaption("Step_1.Codigotipodocto", mudou ? tipoDocto_.AsString() : "");
-    relatorio.RepObjCaption("Step_1.Descrtipodocto", mudou ? descrTipoDocto_.AsString() : "");
+    relatorio.RepObjCaptionLiteral("Step_1.Codigotipodocto", mudou ? tipoDocto_.AsString() : "");
+    relatorio.RepObjCaptionLiteral("Step_1.Descrtipodocto", mudou ? descrTipoDocto_.AsString() : "");
 }

@@ -54,8 +54,9 @@ void ImprimirCamposTarefa(TkpxBaseDll& relatorio, const std::string& campoTarefa
     const std::unique_ptr<TkqdPowerParam> campos = Nutilobjecttext::CriarObjeto(campoTarefa);
     for (int i = 0; i < campos->GetCount(); ++i) {
         const TkqdParamItem& item = campos->GetParams(i);
-        relatorio.RepObjCaption("Movimento", item.Caption());
-        relatorio.RepObjCaption("CtrlValores", item.DictionaryName() == kDicionarioSimNao ? kValoresSimNao : item.ValueList());
+        relatorio.RepObjCaptionLiteral("Movimento", item.Caption());
+        relatorio.RepObjCaptionLiteral("CtrlValores",
+                                       item.DictionaryName() == kDicionarioSimNao ? kValoresSimNao : item.ValueList());
         relatorio.RepPrintSection(secao);
     }
 }

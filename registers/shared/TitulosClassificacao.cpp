@@ -116,7 +116,7 @@ void TnTitulosClassificacao::imprimirTitulo(int secaoBranco) {
 
 void TnTitulosClassificacao::escrever(const std::string& destino, const std::string& texto) {
     if (membro_.Saida == TnSaidaTitulo::Legenda)
-        relatorio_.RepObjCaption(destino, texto);
+        relatorio_.RepObjCaptionLiteral(destino, texto);
     else
         relatorio_.RepParam(destino, texto);
 }

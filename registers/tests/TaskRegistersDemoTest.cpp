@@ -108,3 +108,22 @@ TEST(TaskRegistersHost, StoredFieldsThatDoNotReadEndThePrint) {
         EXPECT_EQ(saida.erro, "Texto de objeto inválido na posição 47: esperado 'item' ou 'end'\n");
     }
 }
+
+TEST(TaskRegistersStoredText, PrintsAsItStandsWhereItIsShapedLikeAFieldReference) {
+    const TestDatabase banco("registrotarefas-textos.sql");
+    struct Caso {
+        std::string plugin;
+        ParameterValues valores;
+        int secaoCampos;
+    };
+    for (const Caso& caso : {Caso{"vLumORTarefaEstab", {{"pDetalhar", "1"}}, 10},
+                             Caso{"vLumORTarefas", {{"pDetalharTarefa", "1"}}, 10},
+                             Caso{"vLumOREstabTarefa", {{"pDetalhar", "1"}}, 9}}) {
+        SCOPED_TRACE(caso.plugin);
+        std::vector<std::vector<std::string>> campos;
+        for (const SecaoImpressa& secao : SecoesImpressas(caso.plugin, caso.valores))
+            if (secao.secao == caso.secaoCampos)
+                campos.push_back({secao.legendas.at("Movimento"), secao.legendas.at("CtrlValores")});
+        EXPECT_EQ(campos, (std::vector<std::vector<std::string>>{{"[Step_1.NomeEmpresa]", "[Step_1.DescrTarefa]"}}));
+    }
+}

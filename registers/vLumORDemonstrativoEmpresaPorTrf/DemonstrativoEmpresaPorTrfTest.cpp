@@ -2,6 +2,9 @@
 // the movements of 2023 and 2024), with the lines of 2023 worked out by hand.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
 
 #include "registers/tests/SecoesImpressas.h"
 #include "tests/support/Golden.h"
@@ -109,15 +112,12 @@ TEST_F(DemonstrativoEmpresaPorTrf, EndDateAndMonthLimit) {
     const auto novembro = SecoesImpressas(kPlugin, periodo("01/01/2023", "15/11/2023"));
     EXPECT_EQ(cabecalhos(novembro).back(), "dez");
     EXPECT_EQ(linhas(novembro).at(0).at(0), "NNNNNNNNNNNN");
-    // From 20/01 to 10/12 the end is 09/01/2024, but the last column is December: the movement of
-    // 05/01/2024 stays out.
-    const auto janeiro = SecoesImpressas(kPlugin, periodo("20/01/2023", "10/12/2023"));
-    EXPECT_EQ(cabecalhos(janeiro).front(), "jan");
-    EXPECT_EQ(cabecalhos(janeiro).back(), "dez");
-    EXPECT_EQ(linhas(janeiro).at(2), (std::vector<std::string>{"NNNNNNNNNNNN", "009:00", k11}));
 
-    for (const auto& [inicio, fim] : std::vector<std::pair<std::string, std::string>>{
-             {"01/01/2024", "01/12/2024"}, {"01/01/2023", "15/12/2023"}, {"01/01/2023", "01/01/2024"}}) {
+    // Over 364 days, or, from 20/01 to 10/12 (the end moved to 09/01/2024), thirteen months.
+    for (const auto& [inicio, fim] : std::vector<std::pair<std::string, std::string>>{{"01/01/2024", "01/12/2024"},
+                                                                                     {"01/01/2023", "15/12/2023"},
+                                                                                     {"01/01/2023", "01/01/2024"},
+                                                                                     {"20/01/2023", "10/12/2023"}}) {
         SCOPED_TRACE(inicio + " a " + fim);
         try {
             PrintPlugin(kPlugin, periodo(inicio, fim));
@@ -125,6 +125,39 @@ TEST_F(DemonstrativoEmpresaPorTrf, EndDateAndMonthLimit) {
         } catch (const EkqdError& e) {
             EXPECT_EQ(e.Message(), "Limite máximo de meses excedido");
         }
+    }
+}
+
+TEST_F(DemonstrativoEmpresaPorTrf, MonthOfTheMovedEndHasItsColumnAndItsMovements) {
+    // Task 11 of 1 / 1 done on 05/04/2023.
+    sqlite3* banco = nullptr;
+    ASSERT_EQ(sqlite3_open(database.Path().c_str(), &banco), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> dono(banco, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(banco,
+                           "INSERT INTO MOVIMENTOTAREFA (SEQMOVIMENTOTAREFA, CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, "
+                           "DATATAREFA, SITUACTAREFA, CODIGOUSUARIORESP) VALUES (10, 1, 1, 11, '2023-04-05', 1, 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // 10/03 ends on 09/04 and 29/03 on 28/04; only the first period holds the movement of 20/01.
+    struct Caso {
+        std::string inicio, fim;
+        std::vector<std::string> filial12Tarefa10;
+    };
+    for (const Caso& caso : {Caso{"10/01/2023", "10/03/2023", {"XNNN........", "004:30", k12}},
+                             Caso{"29/01/2023", "29/03/2023", {"NNNN........", "006:00", k12}}}) {
+        SCOPED_TRACE(caso.inicio + " a " + caso.fim);
+        const auto secoes = SecoesImpressas(kPlugin, periodo(caso.inicio, caso.fim));
+        EXPECT_EQ(ValoresImpressos(secoes, 1, "RTitulo").at(0),
+                  "Demonstrativo Empresa por Tarefa - Período: 01/2023 a 04/2023");
+        EXPECT_EQ(cabecalhos(secoes),
+                  (std::vector<std::string>{"jan", "fev", "mar", "abr", "", "", "", "", "", "", "", ""}));
+        EXPECT_EQ(linhas(secoes), (Linhas{{"NNNN........", "006:00", k11},
+                                          caso.filial12Tarefa10,
+                                          {"NNNX........", "002:15", k11},
+                                          {"NNXN........", "003:00", k11},
+                                          {"NN-N........", "004:00", k21},
+                                          {"NNXN........", "001:30", k12},
+                                          {"NNNN........", "", k21}}));
     }
 }
 

@@ -3,6 +3,7 @@
 // time still open; grouped by task, or by user and task.
 
 #include <memory>
+#include <vector>
 
 #include "frame/kpxBaseDllReg.h"
 #include "platform/data/Nutildb.h"
@@ -14,6 +15,7 @@ namespace {
 // More than 364 days between the first and the last day of the period.
 constexpr double kLimiteMeses = 11.958932238194;
 constexpr int kMaxMeses = 12;
+constexpr const char* kLimiteExcedido = "Limite máximo de meses excedido";
 // The month fields follow the ten fields of the line.
 constexpr int kPrimeiroCampoMes = 10;
 
@@ -32,6 +34,13 @@ constexpr const char* kIndicePorUsuario = "CODIGOUSUARIO;CODIGOTAREFA;CODIGOEMPR
 
 std::string nomeCampoMes(TDateTime data) { return FormatDateTime("mmyyyy", data); }
 
+// The first day of each month of the period, from the start's month to the end's.
+std::vector<TDateTime> mesesDoPeriodo(TDateTime inicio, TDateTime fim) {
+    std::vector<TDateTime> meses;
+    for (TDateTime mes = StartOfTheMonth(inicio); mes <= fim; mes = IncMonth(mes)) meses.push_back(mes);
+    return meses;
+}
+
 }  // namespace
 
 class TvLumORSituacaoTarefa : public TnRelatorioMovimentoTarefa {
@@ -39,8 +48,8 @@ public:
     using TnRelatorioMovimentoTarefa::TnRelatorioMovimentoTarefa;
     void ImprimirInterno() override;
 
-    // The month table of the period: the line's fields, then one field per month from the start
-    // while not after the end, named "mmyyyy".
+    // The month table of the period: the line's fields, then one field per month from the
+    // start's month to the end's, named "mmyyyy".
     static std::unique_ptr<TnClientDataSet> CriarCDSDados(TDateTime inicio, TDateTime fim);
 
 private:
@@ -61,7 +70,7 @@ std::unique_ptr<TnClientDataSet> TvLumORSituacaoTarefa::CriarCDSDados(TDateTime 
     campos.Add("ApelidoEstab", TFieldType::ftString, 10);
     campos.Add("DataTarefa", TFieldType::ftDate);
     campos.Add("TotalHoras", TFieldType::ftInteger);
-    for (int k = 0; IncMonth(inicio, k) <= fim; ++k) campos.Add(nomeCampoMes(IncMonth(inicio, k)), TFieldType::ftString, 3);
+    for (TDateTime mes : mesesDoPeriodo(inicio, fim)) campos.Add(nomeCampoMes(mes), TFieldType::ftString, 3);
     tabela->CreateDataSet();
     return tabela;
 }
@@ -87,7 +96,11 @@ void TvLumORSituacaoTarefa::ImprimirInterno() {
     // A first-of-month end date takes in its whole month.
     const TDateTime fim = IncDay(dataFim, DaysInMonth(dataFim) - 1);
     const bool porTarefa = StrToIntDef(RepParam("pQuebra"), kPorTarefa) == kPorTarefa;
-    if (MonthSpan(inicio, fim) > kLimiteMeses) throw EkqdError("Limite máximo de meses excedido");
+    if (MonthSpan(inicio, fim) > kLimiteMeses) throw EkqdError(kLimiteExcedido);
+    // Within 364 days the moved end may still reach a thirteenth month (20/01 to 10/12 ends on
+    // 09/01 of the next year).
+    const std::vector<TDateTime> meses = mesesDoPeriodo(inicio, fim);
+    if (static_cast<int>(meses.size()) > kMaxMeses) throw EkqdError(kLimiteExcedido);
 
     const std::unique_ptr<TnClientDataSet> tabela = CriarCDSDados(inicio, fim);
     TnClientDataSet& dados = *DataSet();
@@ -155,8 +168,8 @@ void TvLumORSituacaoTarefa::ImprimirInterno() {
     limparCabecalhosMes();
     RepParam("RTitulo", "Demonstrativo Empresa por Tarefa - Período: " + FormatDateTime("mm/yyyy", inicio) + " a " +
                             FormatDateTime("mm/yyyy", fim));
-    for (int k = 1; IncMonth(inicio, k - 1) <= fim; ++k)
-        RepParam("RM" + IntToStr(k), FormatSettings().ShortMonthNames[MonthOf(IncMonth(inicio, k - 1)) - 1]);
+    for (size_t k = 0; k < meses.size(); ++k)
+        RepParam("RM" + IntToStr(static_cast<int>(k) + 1), FormatSettings().ShortMonthNames[MonthOf(meses[k]) - 1]);
 
     tabela->SetIndexFieldNames(indice);
     const int linhas = tabela->RecordCount();

@@ -23,7 +23,7 @@ public:
 
         for (; !dados.Eof(); dados.Next()) {
             cabecalho.Imprimir([this](const std::string& texto) { RepObjCaption("Etiqueta6", texto); });
-            RepObjCaption("Step_1.Inscrfederal", inscricao.Formatar(false));
+            RepObjCaptionLiteral("Step_1.Inscrfederal", inscricao.Formatar(false));
             RepPrintSection(8);
             if (!Trim(observacao.AsString()).empty()) RepPrintSection(9);
             RepShowProgress(++feitos, total);

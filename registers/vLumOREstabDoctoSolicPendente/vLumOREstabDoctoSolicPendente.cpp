@@ -31,7 +31,7 @@ public:
             if (!filtro.Listada()) continue;
             RepObjCaption("Step_1.Inscrfederal", "");
             if (cabecalho.Imprimir([this](const std::string& texto) { RepObjCaption("Etiqueta3", texto); }))
-                RepObjCaption("Step_1.Inscrfederal", inscricao.Formatar(false));
+                RepObjCaptionLiteral("Step_1.Inscrfederal", inscricao.Formatar(false));
             RepPrintSection(8);
             if (!Trim(observacao.AsString()).empty()) RepPrintSection(9);
             RepShowProgress(++feitos, total);

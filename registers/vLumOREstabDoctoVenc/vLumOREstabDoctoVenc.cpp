@@ -35,7 +35,7 @@ public:
             if (!periodo.DiaEmissao() && !periodo.Contem(vencimento.AsDateTime())) continue;
             RepParam("pDoctoativa", "Documento: " + FormatFloat("0000", codigoTipoDocto.AsFloat()) + " " +
                                         descrTipoDocto.AsString());
-            RepObjCaption("Step_1.Inscrfederal", inscricao.Formatar(false));
+            RepObjCaptionLiteral("Step_1.Inscrfederal", inscricao.Formatar(false));
             if (periodo.DiaEmissao()) RepParam("pDataVencDia", emissao.DisplayText());
             cabecalho.Imprimir([this](const std::string& texto) { RepParam("pEmpresaEstab", texto); });
             RepPrintSection(8);

@@ -77,6 +77,8 @@ void TvLumORTarefaEstab::ImprimirInterno() {
         while (!dados.Eof()) {
             MarcarMesesTarefa(*this, kMesesLegendas, meses->AsString());
             if (novoGrupo()) quebraEmpresaEstab();
+            RepObjCaption("Step_1.Periodotarefa", NomePeriodoTarefa(periodo->AsInteger()));
+            RepObjCaption("Step_1.Vctosabdomfer", NomeVctoSabDomFer(vencimento->AsInteger()));
             RepPrintSection(kSecaoGrade);
             fecharLinha(kMesesLegendas);
         }

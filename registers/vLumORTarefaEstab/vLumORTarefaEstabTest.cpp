@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "host/TextRenderer.h"
 #include "registers/tests/SecoesImpressas.h"
 #include "tests/support/Golden.h"
 
@@ -79,6 +82,35 @@ TEST_F(TarefaEstab, TreeLineShowsMonthsAndNamesOfTheSchedule) {
                                {"13", "Quinzenal", "............", "7", "Nenhum", "0", "Administrador"},
                                {"12", "Semanal", "............", "5", "Posterga", "2", "BRUNO"},
                                {"14", "Indefinido", "............", "", "Antecipa", "", ""}}));
+}
+
+TEST_F(TarefaEstab, GridLineShowsTheNamesOfPeriodicityAndDueDateRule) {
+    Linhas tarefas;
+    for (const SecaoImpressa& secao : imprimir({{"oStep_1", "1"}, {"pQuebra", "5"}}))
+        if (secao.secao == 9)
+            tarefas.push_back({secao.legendas.at("Step_1.Codigotarefa"), secao.legendas.at("Step_1.Periodotarefa"),
+                               secao.legendas.at("Step_1.Vctosabdomfer")});
+    // Periodicity 7 and rule 5 have no name.
+    EXPECT_EQ(tarefas, (Linhas{{"10", "Mensal", "Antecipa"},
+                               {"11", "", ""},
+                               {"12", "Semanal", "Posterga"},
+                               {"10", "Mensal", "Antecipa"},
+                               {"13", "Quinzenal", "Nenhum"},
+                               {"12", "Semanal", "Posterga"},
+                               {"14", "Indefinido", "Antecipa"}}));
+}
+
+TEST(TarefaEstabTexto, GridDescriptionStopsBeforeThePeriodicityColumn) {
+    const TestDatabase banco("registrotarefas-textos.sql");
+    std::istringstream texto(RenderText(*PrintPlugin(kPlugin, {{"oStep_1", "1"}}).Report));
+    std::string linha;
+    while (std::getline(texto, linha) && linha.find("Simples Nacional") == std::string::npos) {
+    }
+    // Description from column 28, 24 wide; periodicity from 53; January at 64; the day (4 wide)
+    // from 100 and the due-date rule from 105.
+    ASSERT_GE(linha.size(), 113u);
+    EXPECT_EQ(linha.substr(28, 37), "Simples Nacional - guia  Mensal     X");
+    EXPECT_EQ(linha.substr(100, 13), "20   Antecipa");
 }
 
 TEST_F(TarefaEstab, DetailsPrintEachStoredFieldWithItsValues) {

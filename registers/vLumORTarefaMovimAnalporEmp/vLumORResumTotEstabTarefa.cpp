@@ -69,8 +69,8 @@ void TvLumORResumTotEstabTarefa::ImprimirInterno() {
         while (!dados.Eof()) {
             const bool repetida = mesmaTarefa(tarefaAnterior);
             RepObjCaption("Step_1.Codigotarefa", repetida ? "" : codigo->AsString());
-            RepObjCaption("Step_1.Descrtarefa", repetida ? "" : descricao->AsString());
-            RepObjCaption("Step_1.Classiftarefa", repetida ? "" : classificacao->AsString());
+            RepObjCaptionLiteral("Step_1.Descrtarefa", repetida ? "" : descricao->AsString());
+            RepObjCaptionLiteral("Step_1.Classiftarefa", repetida ? "" : classificacao->AsString());
             tarefaAnterior = codigo->AsInteger();
             ++linhasGrupo;
             if (novoGrupo()) {
@@ -107,11 +107,11 @@ void TvLumORResumTotEstabTarefa::ImprimirInterno() {
             RepObjCaption("Step_1.Classiftarefa", "");
         } else {
             RepObjCaption("Step_1.Codigotarefa", codigo->AsString());
-            RepObjCaption("Step_1.Descrtarefa", descricao->AsString());
-            RepObjCaption("Step_1.Classiftarefa", ClassificacaoSobTitulos(classificacao->AsString()));
+            RepObjCaptionLiteral("Step_1.Descrtarefa", descricao->AsString());
+            RepObjCaptionLiteral("Step_1.Classiftarefa", ClassificacaoSobTitulos(classificacao->AsString()));
             // The title lines blanked the user columns.
             RepObjCaption("Step_1.Codigousuarioresp", usuario->AsString());
-            RepObjCaption("Step_1.Nomeusuario", nomeUsuario->AsString());
+            RepObjCaptionLiteral("Step_1.Nomeusuario", nomeUsuario->AsString());
         }
         RepObjCaption("Step_1.Datatarefa", data->AsString());
         tarefaAnterior = codigo->AsInteger();

@@ -64,7 +64,7 @@ void TvLumRRTarefas::ImprimirInterno() {
             RepObjCaption("Step_1.Periodotarefadia", "");
             RepObjCaption("Step_1.Vctosabdomfer", "");
         } else {
-            RepObjCaption("Step_1.Periodotarefadia", dia->AsString());
+            RepObjCaptionLiteral("Step_1.Periodotarefadia", dia->AsString());
             // A rule without a name leaves the previous line's in place.
             if (const std::string regra = NomeVctoSabDomFer(vencimento->AsInteger()); !regra.empty())
                 RepObjCaption("Step_1.Vctosabdomfer", regra);

@@ -157,6 +157,28 @@ TEST(KpxReport, FieldReferenceCaptionShowsTheColumnWhenItsSectionPrints) {
     }
 }
 
+TEST(KpxReport, LiteralCaptionShowsAsItStandsUntilACaptionIsWrittenAgain) {
+    auto report = smallReport();
+    report->Layout().AddLabel(8, "nome");
+    TnClientDataSet data;
+    data.FieldDefs().Add("Nome", TFieldType::ftString, 20);
+    data.CreateDataSet();
+    data.AppendRecord({"Alfa"});
+    data.First();
+    report->SetDataSet(&data);
+    const auto shown = [&] {
+        report->RepPrintSection(8);
+        return std::get<TkpxSectionPrinted>(report->Events().back()).Captions.back().second;
+    };
+
+    for (const std::string text : {"[Step_1.Nome]", "[Step_1.Apelido]", "[step_1.nome]"}) {
+        report->RepObjCaptionLiteral("nome", text);
+        EXPECT_EQ(shown(), text);
+    }
+    report->RepObjCaption("nome", "[Step_1.Nome]");
+    EXPECT_EQ(shown(), "Alfa") << "a caption written afterwards is read again";
+}
+
 TEST(KpxReport, MessagesAndProgressAreRecorded) {
     TkpxReport report;
     report.MsgMensagem(1, "antes de configurar");
