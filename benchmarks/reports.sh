@@ -7,6 +7,7 @@
 # Usage: benchmarks/reports.sh [BUILD_DIR] [RUNS] [PATTERN]
 #   BUILD_DIR holds bin/vlum; RUNS defaults to 3; PATTERN picks the definitions whose name has it.
 set -euo pipefail
+shopt -s inherit_errexit
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 runs=${2:-3}
@@ -25,7 +26,13 @@ fi
 
 for scale in 10 50; do "$vlum" demo-db "$work/demo$scale.db" --scale "$scale"; done
 
-# The dates of a definition's parameters: a year, or the competence March 2025.
+# The dates of a definition's parameters: a year, or the competence March 2025. Two definitions
+# refuse that alone: the month statement moves a first-of-month end to its month's last day and
+# takes at most twelve months, and the statement of chosen tasks takes at most six tasks.
+declare -A refused_otherwise=(
+  [vLumORDemonstrativoEmpresaPorTrf]="-p pDataFim=01/12/2025"
+  [vLumORDemonstrativoTrfDiversa]="-p pCodigoTarefa=3;4;5;6;8;9"
+)
 parameters_of() {
   python3 - "$1" <<'PY'
 import json, sys
@@ -45,8 +52,8 @@ PY
 # Median of the numbers on standard input.
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 
-# "seconds kilobytes" of one run of the command.
-measure() { /usr/bin/time -f "%e %M" -o "$work/time" "$@" > /dev/null 2>&1 || true; cat "$work/time"; }
+# "seconds kilobytes" of one run of the command; nothing, and its status, when it fails.
+measure() { /usr/bin/time -f "%e %M" -o "$work/time" "$@" > /dev/null 2> "$work/err" && cat "$work/time"; }
 
 echo "| Report | Format | Scale | Wall (s) | Peak (MiB) | SQL only (s) | Ratio | Scale 50/10 |"
 echo "|---|---|---|---|---|---|---|---|"
@@ -54,7 +61,7 @@ for definition in "$build"/bin/definitions/*.json; do
   name=$(basename "$definition" .json)
   [[ "$name" == *"$pattern"* ]] || continue
   plugin=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["plugin"])' "$definition")
-  mapfile -t params < <(parameters_of "$definition" | tr ' ' '\n')
+  mapfile -t params < <({ parameters_of "$definition"; echo "${refused_otherwise[$name]:-}"; } | tr ' ' '\n' | sed '/^$/d')
   declare -A wall=()
   for scale in 10 50; do
     database=$work/demo$scale.db
@@ -64,9 +71,14 @@ for definition in "$build"/bin/definitions/*.json; do
       # The report and its SQL alone run in turn, so that each pair meets the same moment of a
       # shared machine; the ratio is the median of the pairs' ratios.
       samples=$(for _ in $(seq "$runs"); do
-        report=$(measure "$vlum" print "$plugin" --definition "$name" --db "$database" --format "$format" "${params[@]}")
+        # A report that fails has no figures: the measurement stops with its message.
+        report=$(measure "$vlum" print "$plugin" --definition "$name" --db "$database" --format "$format" "${params[@]}") ||
+          { echo "$name ($format, escala $scale) falhou:" >&2; cat "$work/err" >&2; exit 1; }
+        # Statements that call the platform's own SQL functions do not replay: no SQL figure.
         query=0
-        [ -s "$work/trace.sql" ] && query=$(measure sqlite3 -readonly "$database" ".read $work/trace.sql" | cut -d' ' -f1)
+        if [ -s "$work/trace.sql" ]; then
+          query=$(measure sqlite3 -readonly "$database" ".read $work/trace.sql" | cut -d' ' -f1) || query=0
+        fi
         echo "$report $query"
       done)
       seconds=$(cut -d' ' -f1 <<< "$samples" | median)

@@ -13,21 +13,47 @@ std::string choiceList(const ParameterDefinition& parameter) {
     return list;
 }
 
-}  // namespace
-
-void CheckParameterValue(const ParameterDefinition& parameter, const TkqdParamItem& item) {
-    item.CheckKind();
-    const std::string value = item.GetAsString();
-    if (value.empty() || parameter.Choices.empty() || parameter.OtherValuesAccepted) return;
-    const bool offered = std::any_of(parameter.Choices.begin(), parameter.Choices.end(),
-                                     [&](const ParameterChoice& choice) { return choice.Value == value; });
-    if (!offered)
-        throw EkqdError(item.Label() + ": '" + value + "' não é um dos valores aceitos (" + choiceList(parameter) + ")");
+// The dates a report can be asked for: a wider period runs away with time and output.
+void checkDateRange(const TkqdParamItem& item) {
+    const TDateTime date = item.GetAsDate();
+    if (date < EncodeDate(1900, 1, 1) || date > EncodeDate(2099, 12, 31))
+        throw EkqdError(item.Label() + ": '" + item.GetAsString() +
+                        "' está fora do intervalo de datas aceito (01/01/1900 a 31/12/2099)");
 }
 
-void CheckParameters(const ReportDefinition& definition, const TkpxReport& report) {
+// A value of a closed choice, blanks around it dropped, is one of the values offered.
+void takeOfferedValue(const ParameterDefinition& parameter, TkqdParamItem& item) {
+    const std::string value = Trim(item.GetAsString());
+    if (value.empty()) {
+        item.SetValue(value);
+        return;
+    }
+    const auto offered = std::find_if(parameter.Choices.begin(), parameter.Choices.end(),
+                                      [&](const ParameterChoice& choice) { return choice.Value == value; });
+    if (offered == parameter.Choices.end())
+        throw EkqdError(item.Label() + ": '" + value + "' não é um dos valores aceitos (" + choiceList(parameter) + ")");
+    item.SetValue(offered->Value);
+}
+
+}  // namespace
+
+std::string TypedValue(TkqdParamKind kind, const std::string& typed) {
+    if (kind == TkqdParamKind::String) return typed;
+    const std::string value = Trim(typed);
+    TDateTime date = 0;
+    if (kind == TkqdParamKind::Date && TryStrToDate(value, date)) return DateToStr(date);
+    return value;
+}
+
+void CheckParameterValue(const ParameterDefinition& parameter, TkqdParamItem& item) {
+    item.CheckKind();
+    if (item.Kind() == TkqdParamKind::Date && !Trim(item.GetAsString()).empty()) checkDateRange(item);
+    if (!parameter.Choices.empty() && !parameter.OtherValuesAccepted) takeOfferedValue(parameter, item);
+}
+
+void CheckParameters(const ReportDefinition& definition, TkpxReport& report) {
     for (const ParameterDefinition& parameter : definition.Parameters) {
-        const TkqdParamItem& item = report.GetParams()->Param(parameter.Name);
+        TkqdParamItem& item = report.GetParams()->Param(parameter.Name);
         CheckParameterValue(parameter, item);
         if (item.Required() && Trim(item.GetAsString()).empty())
             throw EkqdError(item.Label() + ": parâmetro obrigatório não informado");

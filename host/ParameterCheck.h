@@ -1,15 +1,23 @@
 #pragma once
 
 // The one place that decides whether the values given for a report's parameters are
-// acceptable, for every report, before anything runs. Every error names the parameter and its
-// caption.
+// acceptable, for every report, before anything runs, and what the report receives of a value
+// a user typed. Every error names the parameter and its caption.
 
 #include "host/ReportDefinition.h"
 
+// The value a parameter of that kind receives for the text typed: a date, an integer or a
+// floating value without the blanks around it, a date that reads written dd/mm/aaaa as the
+// date editor shows it; a text exactly as typed (CheckParameterValue then gives a closed choice
+// its offered value).
+std::string TypedValue(TkqdParamKind kind, const std::string& typed);
+
 // EConvertError when a non-empty value does not read as the parameter's kind (the platform's
-// conversion message); EkqdError listing the choices when the parameter has choices, does not
-// accept other values and the non-empty value is none of them.
-void CheckParameterValue(const ParameterDefinition& parameter, const TkqdParamItem& item);
+// conversion message: integers are 32-bit); EkqdError for a date outside 01/01/1900 to
+// 31/12/2099, and, listing the choices, when the parameter has choices, does not accept other
+// values and the non-empty value is none of them. A text with closed choices is compared
+// without the blanks around it and, once accepted, holds the value offered.
+void CheckParameterValue(const ParameterDefinition& parameter, TkqdParamItem& item);
 
 // Every parameter of the definition as above, and EkqdError for a required one left empty.
-void CheckParameters(const ReportDefinition& definition, const TkpxReport& report);
+void CheckParameters(const ReportDefinition& definition, TkpxReport& report);

@@ -29,7 +29,10 @@ Variant bindValue(const TkqdParamItem& item) {
 }  // namespace
 
 void FillParameters(TkpxReport& report, const ParameterValues& values) {
-    for (const auto& [name, value] : values) ParameterNamed(report, name).SetValue(Trim(value));
+    for (const auto& [name, value] : values) {
+        TkqdParamItem& item = ParameterNamed(report, name);
+        item.SetValue(TypedValue(item.Kind(), value));
+    }
 }
 
 TkqdParamItem& ParameterNamed(const TkpxReport& report, const std::string& name) {

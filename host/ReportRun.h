@@ -15,7 +15,7 @@
 
 using ParameterValues = std::vector<std::pair<std::string, std::string>>;
 
-// Sets each NAME=VALUE on the report's parameters, the value without blanks around it;
+// Sets each NAME=VALUE on the report's parameters, the value as TypedValue gives it;
 // UsageError for a name the report lacks.
 void FillParameters(TkpxReport& report, const ParameterValues& values);
 // The report's own parameter of that name (not a print parameter); UsageError when it has none.

@@ -42,7 +42,7 @@ void TkqdParamItem::CheckKind() const {
     if (Trim(value_).empty()) return;
     switch (kind_) {
         case TkqdParamKind::Date: naming(StrToDate); break;
-        case TkqdParamKind::Integer: naming(StrToInt64); break;
+        case TkqdParamKind::Integer: naming(StrToInt); break;
         case TkqdParamKind::Float: naming(StrToFloat); break;
         default: break;
     }

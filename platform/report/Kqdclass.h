@@ -68,7 +68,7 @@ public:
     TDateTime GetAsDate() const;
     int GetAsInteger() const;
     // EConvertError as above when the value is not empty and does not read as the
-    // parameter's kind (dates, 64-bit integers, floating values); other kinds take any text.
+    // parameter's kind (dates, 32-bit integers, floating values); other kinds take any text.
     void CheckKind() const;
     std::string GetAsString() const { return value_; }
     void SetAsDate(TDateTime value);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 
 #include "tests/support/Golden.h"
 #include "RunVlum.h"
@@ -35,6 +36,22 @@ const std::vector<RefusedCase> kRefused = {
     {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pQuebra=0", 1,
      "pQuebra (Quebra): '0' não é um dos valores aceitos (1 - Empresa / Usuário, 2 - Usuário / Empresa)"},
     {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pNada=1", 2, "o relatório vLumORAcompHorasTrabUsuarioMensal não tem o parâmetro pNada"},
+    // Integers are 32-bit: one past either end is no integer.
+    {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pTipo=2147483648", 1,
+     "pTipo (Tipo): '2147483648' não é um valor inteiro válido"},
+    {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pTipo=-2147483649", 1,
+     "pTipo (Tipo): '-2147483649' não é um valor inteiro válido"},
+    {"vLumOREstoqueMaximo", "-p pTipoEstoque=99999999999", 1,
+     "pTipoEstoque (Materiais): '99999999999' não é um valor inteiro válido"},
+    // Dates run from 01/01/1900 to 31/12/2099.
+    {"vLumORCustoAcompMensal", "-p pDataInicial=01/01/0001 -p pDataFinal=31/12/2025", 1,
+     "pDataInicial (Data inicial): '01/01/0001' está fora do intervalo de datas aceito (01/01/1900 a 31/12/2099)"},
+    {"vLumORTabelaCustosAcompMensal", "-p pDataInicial=01/01/2025 -p pDataFinal=31/12/9999", 1,
+     "pDataFinal (Data final): '31/12/9999' está fora do intervalo de datas aceito (01/01/1900 a 31/12/2099)"},
+    {"vLumORResumHoraUsuarioDptoAtividade", "-p pDataIni=31/12/1899 -p pDataFim=31/03/2025", 1,
+     "pDataIni (Data inicial): '31/12/1899' está fora do intervalo de datas aceito (01/01/1900 a 31/12/2099)"},
+    {"vLumORResumHoraUsuarioDptoAtividade", "-p pDataIni=01/01/2025 -p pDataFim=1/1/2100", 1,
+     "pDataFim (Data final): '01/01/2100' está fora do intervalo de datas aceito (01/01/1900 a 31/12/2099)"},
 };
 
 }  // namespace
@@ -93,6 +110,17 @@ TEST(ParameterCheck, FloatsOptionalsAndOtherValues) {
     EXPECT_EQ(check({{"pLivre", "x"}}), "pLivre (Livre): 'x' não é um valor inteiro válido");
 }
 
+// The last 32-bit integers and the first and last days of the dates accepted.
+TEST_F(HostParameters, ValuesAtTheBoundsAreAccepted) {
+    for (const std::string& parameters :
+         {kHoras + " -p pTipo=2147483647", kHoras + " -p pTipo=-2147483648"}) {
+        Outcome run = print("vLumORAcompHorasTrabUsuarioMensal", parameters);
+        EXPECT_EQ(run.status, 0) << parameters << ": " << run.err;
+    }
+    Outcome run = print("vLumORResumHoraUsuarioDptoAtividade", "-p pDataIni=01/01/1900 -p pDataFim=31/12/2099");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 // Blanks around a value are no part of it; a value the report gives a meaning to is accepted.
 TEST_F(HostParameters, BlanksAroundAValueAndOpenChoices) {
     Outcome plain = print("vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pQuebra=2");
@@ -108,6 +136,52 @@ TEST_F(HostParameters, BlanksAroundAValueAndOpenChoices) {
     EXPECT_EQ(otherType.status, 0) << otherType.err;
 }
 
+// What a report receives: typed values without the blanks around them, a date as the date
+// editor writes it, a closed choice as offered, and any other text exactly as typed.
+TEST(ParameterCheck, WhatTheReportReceives) {
+    const int year = YearOf(Date());
+    const struct {
+        TkqdParamKind kind;
+        std::string typed, received;
+    } typed[] = {
+        {TkqdParamKind::Date, " 1/3/25 ", "01/03/2025"},
+        {TkqdParamKind::Date, "31/3", "31/03/" + IntToStr(year)},
+        {TkqdParamKind::Date, " 31/02/2025 ", "31/02/2025"},  // refused later, as typed
+        {TkqdParamKind::Integer, " -7 ", "-7"},
+        {TkqdParamKind::Float, " 1,5 ", "1,5"},
+        {TkqdParamKind::String, " ;2", " ;2"},
+        {TkqdParamKind::String, " 2 ", " 2 "},
+    };
+    for (const auto& c : typed) EXPECT_EQ(TypedValue(c.kind, c.typed), c.received) << "'" << c.typed << "'";
+
+    const ParameterDefinition closed{"pOpcao", TkqdParamKind::String, "Opção", "", false, {{"1", "Um"}, {"2", "Dois"}}, false};
+    const ParameterDefinition open{"pLivre", TkqdParamKind::String, "Livre", "", false, {{"1", "Um"}}, true};
+    for (const auto& [parameter, entered, received] : std::vector<std::tuple<ParameterDefinition, std::string, std::string>>{
+             {closed, " 2 ", "2"}, {closed, "  ", ""}, {open, " 2 ", " 2 "}, {open, " 1", " 1"}}) {
+        TkqdParamItem item(parameter.Name, parameter.Kind, entered);
+        CheckParameterValue(parameter, item);
+        EXPECT_EQ(item.GetAsString(), received) << "'" << entered << "'";
+    }
+}
+
+// A first item of one blank lists every document, requested or not: the nine of the fixture.
+TEST(HostTextParameters, ReachTheReportAsTyped) {
+    TestDatabase database("documentos.sql");
+    const std::string parameters = " -p 'pEnviada= ;2' -p pDocto=1 --format transcript";
+    for (const std::string command : {"print", "dialog"}) {
+        Outcome run = vlum(command + " vLumORDoctoEstabSolicPendente --db " + database.Path() + parameters +
+                           (command == "dialog" ? " --print --out -" : ""));
+        ASSERT_EQ(run.status, 0) << run.err;
+        size_t lines = 0;
+        for (size_t at = 0; (at = run.out.find("\"section\":8", at)) != std::string::npos; ++at) ++lines;
+        EXPECT_EQ(lines, 9u) << command;
+    }
+    Outcome dialog = vlum("dialog vLumORDoctoEstabSolicPendente -p 'pEnviada= ;2' -p 'pDocto= 1'");
+    ASSERT_EQ(dialog.status, 0) << dialog.err;
+    EXPECT_NE(dialog.out.find("pEnviada= ;2 required=não"), std::string::npos) << dialog.out;
+    EXPECT_NE(dialog.out.find("pDocto= 1 required=não"), std::string::npos) << dialog.out;
+}
+
 TEST(HostDialog, RefusesWhatThePrintRefusesAndTrims) {
     Outcome choice = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p pOrdenar=3");
     EXPECT_EQ(choice.status, 1);
@@ -119,9 +193,10 @@ TEST(HostDialog, RefusesWhatThePrintRefusesAndTrims) {
     Outcome date = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p pDataIni=31/02/2025");
     EXPECT_EQ(date.status, 1);
     EXPECT_NE(date.err.find("pDataIni (Competência inicial): '31/02/2025' não é uma data válida"), std::string::npos);
-    Outcome trimmed = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p 'pTipo= 1 '");
+    Outcome trimmed = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p 'pTipo= 1 ' -p 'pDataIni= 1/3/25'");
     ASSERT_EQ(trimmed.status, 0) << trimmed.err;
     EXPECT_NE(trimmed.out.find("pTipo=1 required=sim"), std::string::npos) << trimmed.out;
+    EXPECT_NE(trimmed.out.find("pDataIni=01/03/2025 required=sim"), std::string::npos) << trimmed.out;
 }
 
 TEST(HostParams, ShowsEveryParameterWithCaptionKindDefaultRequiredAndChoices) {
