@@ -11,8 +11,9 @@
 // ignored).
 void RemoveRegisteredFilesOnInterrupt();
 
-// Registers a file to remove on interrupt, or takes one off. Call both with interrupts held,
-// together with the creation, removal or rename of the file, so that no interrupt falls between.
+// Registers a file to remove on interrupt, or takes one off. The caller holds interrupts
+// (HeldInterrupts) around the creation, removal or rename of the file and its registration, so
+// that no interrupt falls between the two.
 void RegisterForRemoval(const std::string& path);
 void UnregisterForRemoval(const std::string& path);
 
