@@ -46,36 +46,36 @@ namespace DemoDatabase {
 
 void CriarEsquema(sqlite3* db) { ExecutarSqlite(db, kSchemaSql); }
 
-void Criar(const std::string& path, int scale) {
+void Gravar(sqlite3* db, int scale) {
     if (scale < 1) {
         throw Exception("Escala inválida: " + std::to_string(scale));
     }
+    // A new file that is deleted on failure needs no journal.
+    ExecutarSqlite(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN");
+    CriarEsquema(db);
+    GravarCadastrosDemo(db);
+    GravarTempoUsoDemo(db, scale);
+    GravarImpressoesDemo(db, scale);
+    GravarCustosFixosDemo(db);
+    GravarCustosVariaveisDemo(db, scale);
+    GravarComplexidadesDemo(db);
+    GravarLancamentosDemo(db);
+    GravarTarefasDemo(db);
+    GravarCamposTarefaDemo(db);
+    GravarHonorariosDemo(db);
+    GravarDocumentosDemo(db);
+    GravarEstoqueContatosDemo(db);
+    GravarAtasSociosDemo(db);
+    GravarTreinamentoDemo(db, scale);
+    ExecutarSqlite(db, "COMMIT");
+}
+
+void Criar(const std::string& path, int scale) {
     if (std::filesystem::exists(path)) {
         throw Exception("Arquivo já existe: " + path);
     }
     ArquivoEmConstrucao arquivo(path);
-    {
-        const ConexaoSqlite conexao = AbrirConexaoSqlite(path);
-        sqlite3* db = conexao.get();
-        // A new file that is deleted on failure needs no journal.
-        ExecutarSqlite(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN");
-        CriarEsquema(db);
-        GravarCadastrosDemo(db);
-        GravarTempoUsoDemo(db, scale);
-        GravarImpressoesDemo(db, scale);
-        GravarCustosFixosDemo(db);
-        GravarCustosVariaveisDemo(db, scale);
-        GravarComplexidadesDemo(db);
-        GravarLancamentosDemo(db);
-        GravarTarefasDemo(db);
-        GravarCamposTarefaDemo(db);
-        GravarHonorariosDemo(db);
-        GravarDocumentosDemo(db);
-        GravarEstoqueContatosDemo(db);
-        GravarAtasSociosDemo(db);
-        GravarTreinamentoDemo(db, scale);
-        ExecutarSqlite(db, "COMMIT");
-    }
+    Gravar(AbrirConexaoSqlite(path).get(), scale);
     arquivo.Concluir();
 }
 

@@ -9,8 +9,13 @@ namespace DemoDatabase {
 // Creates every table of db/schema.sql on an open database.
 void CriarEsquema(sqlite3* db);
 
-// Writes the deterministic demo database to path (replacing nothing: the file must not
-// exist). scale multiplies the volumes of recorded time, costs and prints.
+// Writes the deterministic demo database into an open database that is new and empty,
+// committing once at the end. scale (from 1) multiplies the volumes of recorded time, costs
+// and prints.
+void Gravar(sqlite3* db, int scale);
+
+// The same into a new file at path (replacing nothing: the file must not exist), removed when
+// the writing fails.
 void Criar(const std::string& path, int scale = 1);
 
 }  // namespace DemoDatabase

@@ -2,12 +2,14 @@
 
 // `vlum print --charts DIR`: an SVG picture of every chart the report prints, passed on to the
 // report's writer meanwhile. The pictures are kept until the run has succeeded and then written
-// into DIR, each whole, as DEFINITION-N.svg, N counting the charts in print order from 1.
+// into DIR as DEFINITION-N.svg, N counting the charts in print order from 1: all of them, with
+// the report's own output, or none.
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/OutputFile.h"
 #include "platform/report/KpxPrintSink.h"
 
 class ChartPictures : public TkpxPrintSink {
@@ -20,8 +22,11 @@ public:
     void SectionPrinted(const TkpxReport& report, const TkpxSectionPrinted& printed) override;
     void ProgressStep(const TkpxProgress& progress) override { next_.ProgressStep(progress); }
 
-    // Writes the pictures kept; Exception on a failure to write one.
-    void Commit();
+    // Writes every picture kept into a temporary file beside its target, then replaces the
+    // targets together with the report's output (when given): only once every file is
+    // completely written, so that a failure leaves every file as it was. Exception naming
+    // --charts (or the report's output) and the path that failed.
+    void Commit(OutputFile* report = nullptr);
 
 private:
     TkpxPrintSink& next_;

@@ -1,5 +1,7 @@
 #include "host/DialogRun.h"
 
+#include <iostream>
+
 #include "host/OutputFile.h"
 #include "host/ParameterCheck.h"
 #include "host/TextRenderer.h"
@@ -27,7 +29,8 @@ public:
     Dialogo(const ReportDefinition& definition, TkpxReport& report, TkpxBaseDll& dialog, const DialogOptions& options)
         : definition_(definition), report_(report), dialog_(dialog), options_(options) {}
 
-    void Executar(TnFrmVisual* form) {
+    // True when a print's message list held an error.
+    bool Executar(TnFrmVisual* form) {
         TkqdPowerParam& params = *report_.GetParams();
         for (int i = 0; i < params.GetCount(); ++i)
             params.GetParams(i).Editor().OnChange = [this](TnFraControle& editor, TkqdParamItem& item) {
@@ -42,6 +45,7 @@ public:
                 default: throw UsageError("--conf e --cancel pedem um diálogo aberto por --action");
             }
         }
+        return reportedError_;
     }
 
 private:
@@ -80,7 +84,7 @@ private:
 
     void imprimir() {
         CheckParameters(definition_, report_);
-        OutputFile output(options_.Output, options_.Database);
+        OutputFile output("--out", options_.Output, options_.Database);
         std::unique_ptr<ReportWriter> writer;
         if (options_.Format == "transcript") writer = std::make_unique<TranscriptWriter>(output.Stream());
         else writer = std::make_unique<TextWriter>(output.Stream());
@@ -98,8 +102,9 @@ private:
         } restaurar{report_};
         report_.SetPrintSink(writer.get());
         dialog_.ImprimirInterno();
-        writer->Finish(report_);
         output.Commit();
+        std::cerr << writer->Messages(report_);
+        reportedError_ = reportedError_ || ReportedError(report_);
     }
 
     const ReportDefinition& definition_;
@@ -107,11 +112,12 @@ private:
     TkpxBaseDll& dialog_;
     const DialogOptions& options_;
     size_t next_ = 0;
+    bool reportedError_ = false;
 };
 
 }  // namespace
 
-std::string RunDialog(const PluginLibrary& plugin, const ReportDefinition& definition, const DialogOptions& options) {
+DialogResult RunDialog(const PluginLibrary& plugin, const ReportDefinition& definition, const DialogOptions& options) {
     const TkpxBaseDllClass* reportClass = plugin.ClassDll();
     if (!reportClass) throw Exception("FClassDll está nil.");
     std::unique_ptr<TkpxReport> report = definition.BuildReport();
@@ -121,9 +127,10 @@ std::string RunDialog(const PluginLibrary& plugin, const ReportDefinition& defin
 
     dialog->AntesConfigurar();
     dialog->DepoisConfigurar(options.WithForm ? &painel : nullptr);
-    Dialogo(definition, *report, *dialog, options).Executar(options.WithForm ? &form : nullptr);
+    DialogResult result;
+    result.ReportedError = Dialogo(definition, *report, *dialog, options).Executar(options.WithForm ? &form : nullptr);
 
-    std::string out;
+    std::string& out = result.Lines;
     const TkqdPowerParam& params = *report->GetParams();
     for (int i = 0; i < params.GetCount(); ++i) {
         const TkqdParamItem& item = params.GetParams(i);
@@ -133,11 +140,11 @@ std::string RunDialog(const PluginLibrary& plugin, const ReportDefinition& defin
     }
     for (const TnFrmVisual::TnBotao& botao : form.Botoes())
         out += "botão " + botao.Caption + ": " + botao.Action->Name() + " habilitada=" + yesNo(botao.Action->Enabled) + "\n";
-    return out;
+    return result;
 }
 
 std::string RunDialog(const PluginLibrary& plugin, const ReportDefinition& definition, const ParameterValues& values) {
     DialogOptions options;
     for (const auto& [name, value] : values) options.Steps.push_back({DialogStep::Value, name, value});
-    return RunDialog(plugin, definition, options);
+    return RunDialog(plugin, definition, options).Lines;
 }

@@ -33,10 +33,15 @@ struct DialogOptions {
 //   a dialog it shows modally stays open for the Conf steps that follow and closes with OK,
 //   or with cancel when a Cancel step follows them;
 // - a print: the dialog's own report object prints through ImprimirInterno to standard output
-//   or the Output file, as `vlum print` renders it, on the open database.
+//   or the Output file, as `vlum print` renders it, on the open database; its messages go to
+//   standard error.
 // Gives one line per parameter (name=value required=sim|não enabled=sim|não), then one per
 // toolbar button the report added: "botão CAPTION: ACTION habilitada=sim|não".
 // UsageError for a name the report lacks, a Conf or Cancel step without an open dialog.
-std::string RunDialog(const PluginLibrary& plugin, const ReportDefinition& definition, const DialogOptions& options);
+struct DialogResult {
+    std::string Lines;
+    bool ReportedError = false;  // a print's message list held an error (kind 0)
+};
+DialogResult RunDialog(const PluginLibrary& plugin, const ReportDefinition& definition, const DialogOptions& options);
 // The values alone, with the window.
 std::string RunDialog(const PluginLibrary& plugin, const ReportDefinition& definition, const ParameterValues& values);

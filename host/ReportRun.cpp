@@ -1,5 +1,7 @@
 #include "host/ReportRun.h"
 
+#include <algorithm>
+
 #include "host/ParameterCheck.h"
 #include "host/UsageError.h"
 #include "platform/util/Classes.h"
@@ -51,6 +53,11 @@ Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const 
 }
 
 bool PrintedNothing(const TkpxReport& report) { return report.SectionsPrinted() == 0 && report.Messages().empty(); }
+
+bool ReportedError(const TkpxReport& report) {
+    return std::any_of(report.Messages().begin(), report.Messages().end(),
+                       [](const TkpxMessage& message) { return message.Kind == 0; });
+}
 
 PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& definition,
                           const ParameterValues& values, std::function<void(int, int)> progressObserver,

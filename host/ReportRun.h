@@ -27,6 +27,9 @@ Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const 
 
 // True when the report printed no section and gave no message.
 bool PrintedNothing(const TkpxReport& report);
+// True when the report's message list holds an error (kind 0): the run failed, though what it
+// printed stands.
+bool ReportedError(const TkpxReport& report);
 
 struct PrintedReport {
     Nutildb::TnSQLDataSet MainData;  // outlives the report that borrows it

@@ -7,5 +7,4 @@ void Replay(const TkpxReport& report, ReportWriter& writer) {
         if (const auto* printed = std::get_if<TkpxSectionPrinted>(&event)) writer.SectionPrinted(report, *printed);
         else writer.ProgressStep(std::get<TkpxProgress>(event));
     }
-    writer.Finish(report);
 }

@@ -118,10 +118,13 @@ void TextWriter::SectionPrinted(const TkpxReport& report, const TkpxSectionPrint
     out_ << text;
 }
 
-void TextWriter::Finish(const TkpxReport& report) {
-    if (report.Messages().empty()) return;
-    out_ << "\n" << (report.MessageColumns().empty() ? std::string("Mensagem") : report.MessageColumns().front()) << "\n";
-    for (const TkpxMessage& message : report.Messages()) out_ << messageKind(message.Kind) << ": " << message.Text << "\n";
+std::string TextWriter::Messages(const TkpxReport& report) const { return TextMessages(report); }
+
+std::string TextMessages(const TkpxReport& report) {
+    if (report.Messages().empty()) return "";
+    std::string text = (report.MessageColumns().empty() ? std::string("Mensagem") : report.MessageColumns().front()) + "\n";
+    for (const TkpxMessage& message : report.Messages()) text += messageKind(message.Kind) + ": " + message.Text + "\n";
+    return text;
 }
 
 std::string RenderText(const TkpxReport& report) {

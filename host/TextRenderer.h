@@ -5,18 +5,22 @@
 #include "host/ReportWriter.h"
 
 // The printed pages as plain text: each section laid out as its objects say (line within the
-// section, column, width, alignment), pages separated by a rule, the messages after the report.
-// A chart is drawn as a bar chart of text (ChartTextLines) in place of its object.
+// section, column, width, alignment), pages separated by a rule. A chart is drawn as a bar chart
+// of text (ChartTextLines) in place of its object. The messages are the list's column title
+// ("Mensagem" unless the report configured another), then a line "KIND: TEXT" each.
 class TextWriter : public ReportWriter {
 public:
     using ReportWriter::ReportWriter;
     bool WantsDetail() const override { return false; }
     void SectionPrinted(const TkpxReport& report, const TkpxSectionPrinted& printed) override;
     void ProgressStep(const TkpxProgress&) override {}
-    void Finish(const TkpxReport& report) override;
+    std::string Messages(const TkpxReport& report) const override;
 
 private:
     int page_ = 0;
 };
 
+// The pages of a finished run, without its messages.
 std::string RenderText(const TkpxReport& report);
+// Its messages as TextWriter gives them.
+std::string TextMessages(const TkpxReport& report);

@@ -68,14 +68,16 @@ void TranscriptWriter::ProgressStep(const TkpxProgress& progress) {
     out_ << ordered_json{{"progress", {progress.Done, progress.Total}}}.dump() << "\n";
 }
 
-void TranscriptWriter::Finish(const TkpxReport& report) {
+std::string TranscriptWriter::Messages(const TkpxReport& report) const {
+    std::string lines;
     for (const TkpxMessage& message : report.Messages())
-        out_ << ordered_json{{"message", {{"kind", message.Kind}, {"text", message.Text}}}}.dump() << "\n";
+        lines += ordered_json{{"message", {{"kind", message.Kind}, {"text", message.Text}}}}.dump() + "\n";
+    return lines;
 }
 
 std::string RenderTranscript(const TkpxReport& report) {
     std::ostringstream out;
     TranscriptWriter writer(out);
     Replay(report, writer);
-    return out.str();
+    return out.str() + writer.Messages(report);
 }

@@ -4,7 +4,7 @@
 
 #include "host/ReportWriter.h"
 
-// JSON lines, one object per printed section or progress step, then the messages:
+// JSON lines, one object per printed section or progress step; the messages one line each:
 //   {"section":8,"page":1,"params":{...},"captions":{...},"row":{...}}
 // with, for a section that holds a chart, "charts":{"Gráfico1":{"title":...,"legend":[lines],
 // "textStyle":1,"series":[{"format":"0","points":[{"value":3,"label":"Sim","text":"3"}]}]}}
@@ -16,7 +16,8 @@ public:
     bool WantsDetail() const override { return true; }
     void SectionPrinted(const TkpxReport& report, const TkpxSectionPrinted& printed) override;
     void ProgressStep(const TkpxProgress& progress) override;
-    void Finish(const TkpxReport& report) override;
+    std::string Messages(const TkpxReport& report) const override;
 };
 
+// The whole record of a finished run: its sections and progress steps, then its messages.
 std::string RenderTranscript(const TkpxReport& report);

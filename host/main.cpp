@@ -1,20 +1,28 @@
 // vlum: the host program. Loads report plug-ins, builds their report objects from the report
 // definitions, has them print on a database and renders what they printed.
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
+#include "db/ComandoSqlite.h"
 #include "db/DemoDatabase.h"
+#include "db/SchemaTables.h"
 #include "host/ChartPictures.h"
 #include "host/CommandLine.h"
 #include "host/DialogRun.h"
+#include "host/InterruptCleanup.h"
+#include "host/OfficeDatabase.h"
 #include "host/OutputFile.h"
 #include "host/ParameterList.h"
 #include "host/PluginDirectory.h"
 #include "host/ProgressBar.h"
 #include "host/ReportRun.h"
+#include "host/StandardOutput.h"
+#include "host/TemporaryFile.h"
 #include "host/TextRenderer.h"
 #include "host/TranscriptRenderer.h"
 #include "platform/datamodules/nDMDBXDataModel.h"
@@ -34,6 +42,13 @@ ReportDefinition definitionFor(const CommandLine& line) {
     return definition;
 }
 
+// The database a print or dialog reads, once it is known to be the office's.
+std::unique_ptr<Nutildb::TnConexao> openOfficeDatabase(const std::string& path) {
+    auto connection = std::make_unique<Nutildb::TnConexao>(path);
+    CheckOfficeDatabase(*connection, path, SchemaTables());
+    return connection;
+}
+
 // Lists every plug-in that loads; each one that does not goes to stderr with the reason.
 int listPlugins(const CommandLine& line) {
     std::string directory = pluginDirectory(line);
@@ -43,11 +58,11 @@ int listPlugins(const CommandLine& line) {
             PluginLibrary plugin(PluginPath(directory, name));
             const TkpxBaseDllClass* reportClass = plugin.ClassDll();
             if (!reportClass) {
-                std::cout << name << "\t(sem classe registrada)\n";
+                StandardOutput() << name << "\t(sem classe registrada)\n";
                 continue;
             }
             TkpxReport report;
-            std::cout << name << "\t" << reportClass->ClassName() << "\t" << reportClass->Create(&report)->Versao() << "\n";
+            StandardOutput() << name << "\t" << reportClass->ClassName() << "\t" << reportClass->Create(&report)->Versao() << "\n";
         } catch (const std::exception& e) {
             std::cerr << name << ": " << e.what() << "\n";
             status = 1;
@@ -56,11 +71,13 @@ int listPlugins(const CommandLine& line) {
     return status;
 }
 
-void printReport(const CommandLine& line) {
+// The report written out, and with it the pictures of --charts; then its messages on standard
+// error. Status 1 when the messages hold an error, though what the report printed stands.
+int printReport(const CommandLine& line) {
     PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
     ReportDefinition definition = definitionFor(line);
-    OutputFile output(line.Output, line.Database);
-    Nutildb::TnConexao connection(line.Database);
+    OutputFile output("--out", line.Output, line.Database);
+    const auto connection = openOfficeDatabase(line.Database);
     // A report written to the terminal shows its own progress; the bar would cut into it.
     const bool reportOnTerminal = output.IsStandardOutput() && isatty(STDOUT_FILENO) != 0;
     ProgressBar bar(isatty(STDERR_FILENO) != 0 && !reportOnTerminal);
@@ -72,23 +89,39 @@ void printReport(const CommandLine& line) {
     TkpxPrintSink* sink = pictures ? static_cast<TkpxPrintSink*>(pictures.get()) : writer.get();
     PrintedReport printed = PrintReport(plugin, definition, line.Parameters, bar.Observer(), sink);
     bar.Finish();
-    writer->Finish(*printed.Report);
-    output.Commit();
-    if (pictures) pictures->Commit();
+    if (pictures) pictures->Commit(&output);
+    else output.Commit();
+    std::cerr << writer->Messages(*printed.Report);
     if (PrintedNothing(*printed.Report)) std::cerr << "Nenhum dado para os parâmetros informados.\n";
+    return ReportedError(*printed.Report) ? 1 : 0;
 }
 
 void showParameters(const CommandLine& line) {
     ExistingPluginPath(pluginDirectory(line), line.Target);
-    std::cout << DescribeParameters(definitionFor(line));
+    StandardOutput() << DescribeParameters(definitionFor(line));
 }
 
-void runDialog(const CommandLine& line) {
+int runDialog(const CommandLine& line) {
     PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
     std::unique_ptr<Nutildb::TnConexao> connection;
-    if (!line.Database.empty()) connection = std::make_unique<Nutildb::TnConexao>(line.Database);
+    if (!line.Database.empty()) connection = openOfficeDatabase(line.Database);
     DialogOptions options{line.DialogSteps, !line.NoForm, line.Format, line.Output, line.Database};
-    std::cout << RunDialog(plugin, definitionFor(line), options);
+    const DialogResult result = RunDialog(plugin, definitionFor(line), options);
+    StandardOutput() << result.Lines;
+    return result.ReportedError ? 1 : 0;
+}
+
+// The demo database is written under a temporary name and takes its own only once complete;
+// an existing file is refused, before and at the end.
+void writeDemoDatabase(const std::string& path, int scale) {
+    if (std::filesystem::exists(path)) throw Exception("Arquivo já existe: " + path);
+    TemporaryFile file(path, path);
+    file.Close(NewFileMode());
+    {
+        const ConexaoSqlite db = AbrirConexaoSqlite(file.Name());
+        DemoDatabase::Gravar(db.get(), scale);
+    }
+    file.Install();
 }
 
 // "vlum help" and "vlum --help" give every command's usage; "vlum help COMMAND" and
@@ -100,20 +133,31 @@ std::string helpText(const CommandLine& line) {
 
 int run(const CommandLine& line) {
     for (const auto& [name, value] : line.Globals) nDMDBXDataModel::SetGlobal(name, value);
-    if (line.Help) std::cout << helpText(line);
+    if (line.Help) StandardOutput() << helpText(line);
     else if (line.Command == "list") return listPlugins(line);
-    else if (line.Command == "print") printReport(line);
+    else if (line.Command == "print") return printReport(line);
     else if (line.Command == "params") showParameters(line);
-    else if (line.Command == "dialog") runDialog(line);
-    else DemoDatabase::Criar(line.Target, line.Scale);
+    else if (line.Command == "dialog") return runDialog(line);
+    else writeDemoDatabase(line.Target, line.Scale);
     return 0;
+}
+
+// A standard descriptor the program was started without is taken by /dev/null opened for
+// reading only: no file the run opens can land on it, and writing to it fails as it should.
+void holdClosedStandardDescriptors() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor)
+        if (fcntl(descriptor, F_GETFD) < 0) open("/dev/null", O_RDONLY);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    holdClosedStandardDescriptors();
+    RemoveRegisteredFilesOnInterrupt();
     try {
-        return run(CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+        const int status = run(CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+        FlushStandardOutput();
+        return status;
     } catch (const UsageError& e) {
         std::cerr << "vlum: " << e.what() << "\n" << kUsage;
         return 2;

@@ -173,6 +173,7 @@ TEST_F(TimeCostDemo, LastCompanyOfTheMonthGetsTheCarriedSeconds) {
 
 TEST_F(TimeCostDemo, HostPrintsEveryDefinitionInBothFormats) {
     const std::string saida = ScratchPath("custotempo-demo.out");
+    const std::string erros = ScratchPath("custotempo-demo.err");
     struct Definicao {
         std::string plugin;
         std::string opcoes;
@@ -189,13 +190,15 @@ TEST_F(TimeCostDemo, HostPrintsEveryDefinitionInBothFormats) {
         for (const std::string formato : {"text", "transcript"}) {
             const std::string comando = ProgramDirectory() + "/vlum print " + definicao.plugin + definicao.opcoes +
                                         " --db " + path_ + " -p pCompet=" + kFevereiro + " -p pRateioHoras=2 --format " +
-                                        formato + " --out " + saida;
+                                        formato + " --out " + saida + " 2> " + erros;
             const int status = std::system(comando.c_str());
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << comando;
             const std::string impresso = ReadFile(saida);
             EXPECT_NE(impresso.find(formato == "text" ? definicao.texto : definicao.transcrito), std::string::npos)
                 << comando;
-            EXPECT_NE(impresso.find("Sem margem de lucro configurada"), std::string::npos) << comando;
+            // The notice of a company without a margin is the user's, on standard error.
+            EXPECT_EQ(impresso.find("Sem margem de lucro configurada"), std::string::npos) << comando;
+            EXPECT_NE(ReadFile(erros).find("Sem margem de lucro configurada"), std::string::npos) << comando;
             std::filesystem::remove(saida);
         }
     }

@@ -80,8 +80,14 @@ TEST_F(ManagementAnalysis, EachOrderOfTheManagementTable) {
 }
 
 TEST_F(ManagementAnalysis, TextRendering) {
-    ExpectGoldenText({kPlugin, marco({{"pOrdenar", "2"}}), golden("tabela.txt")});
-    ExpectMatchesGolden(golden("resumo-horas.txt"), RenderText(*PrintPlugin(kPlugin, marco({}), definicao(kResumoHoras)).Report));
+    // Companies 2 and 3 have no margin: a notice each, on standard error.
+    const std::string semMargem = "Mensagem\n"
+                                  "Informação: Empresa: 0002 - Alfa Comércio Ltda - Sem margem de lucro configurada\n"
+                                  "Informação: Empresa: 0003 - Gama Indústria ME - Sem margem de lucro configurada\n";
+    ExpectGoldenText({kPlugin, marco({{"pOrdenar", "2"}}), golden("tabela.txt"), semMargem});
+    const PrintedReport resumo = PrintPlugin(kPlugin, marco({}), definicao(kResumoHoras));
+    ExpectMatchesGolden(golden("resumo-horas.txt"), RenderText(*resumo.Report));
+    EXPECT_EQ(TextMessages(*resumo.Report), semMargem);
 }
 
 // The layout is chosen by the running definition's name containing

@@ -65,7 +65,10 @@ TEST_F(TimeCostAnalysis, EachListingFollowedByTheAnalysisUnderEachRule) {
 }
 
 TEST_F(TimeCostAnalysis, TextRendering) {
-    ExpectGoldenText({kPlugin, marco({{"pQuebraTotDpto", "2"}, {"pTipo", "1"}, {"pOrdenar", "1"}}), golden("departamentos.txt")});
+    ExpectGoldenText({kPlugin, marco({{"pQuebraTotDpto", "2"}, {"pTipo", "1"}, {"pOrdenar", "1"}}), golden("departamentos.txt"),
+                      "Mensagem\n"
+                      "Informação: Empresa: 0002 - Alfa Comércio Ltda - Sem margem de lucro configurada\n"
+                      "Informação: Empresa: 0003 - Gama Indústria ME - Sem margem de lucro configurada\n"});
 }
 
 // April has time but no fixed costs: the analytic listing by account and its tree end the run

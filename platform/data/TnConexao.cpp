@@ -1,5 +1,7 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/data/FuncoesSql.h"
@@ -16,6 +18,25 @@ constexpr int kBusyTimeoutMs = 5000;
 // Top of the stack of live connections, linked through previous_.
 TnConexao* current = nullptr;
 
+// Why SQLite could not open the file, in the user's words.
+std::string openFailure(sqlite3* db) {
+    switch (db != nullptr ? sqlite3_system_errno(db) : 0) {
+        case ENOENT: return "o arquivo não existe";
+        case EISDIR: return "é um diretório";
+        case EACCES:
+        case EPERM: return "sem permissão para lê-lo";
+        default: return "não foi possível lê-lo";
+    }
+}
+
+// True when the open file is the one at path (the same device and inode, however either was
+// named).
+bool isFile(std::FILE* open, const std::string& path) {
+    struct stat opened {}, named {};
+    return fstat(fileno(open), &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 void TnConexao::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -26,13 +47,15 @@ TnConexao::TnConexao(const std::string& path) {
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK)
-        throw EDatabaseError("Não foi possível abrir o banco de dados '" + path + "': " +
-                             (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+        throw EDatabaseError("Não foi possível abrir o banco de dados '" + path + "': " + openFailure(raw) + ".");
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     RegistrarFuncoesSql(raw);
     if (const char* trace = std::getenv("VLUM_SQL_TRACE"); trace != nullptr && *trace != '\0') {
         trace_.reset(std::fopen(trace, "a"));
         if (!trace_) throw EDatabaseError(std::string("Não foi possível abrir o arquivo de rastreio de SQL '") + trace + "'.");
+        if (isFile(trace_.get(), path))
+            throw EDatabaseError(std::string("O arquivo de rastreio de SQL '") + trace +
+                                 "' é o próprio banco de dados: nada será gravado nele.");
     }
     previous_ = current;
     current = this;

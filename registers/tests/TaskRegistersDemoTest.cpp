@@ -91,11 +91,13 @@ TEST_F(TaskRegistersDemo, HostPrintsEveryRegisterInBothFormats) {
             EXPECT_EQ(saida.status, 0) << saida.erro;
             EXPECT_GT(saida.saida.size(), 1000u);
         }
-    // The recorded duplicate: the payroll of the first establishment in March.
+    // The recorded duplicate, the payroll of the first establishment in March, is an error: the
+    // run fails with it on standard error, the partial statement still printed.
     const SaidaVlum duplicado = ExecutarVlum("print vLumORDemonstrativoTrfDiversa --db " + path_ +
                                              " -p pCodigoTarefa=13 -p pDataIni=01/03/2025 -p pDataFim=31/03/2025 --format transcript");
-    EXPECT_EQ(duplicado.status, 0) << duplicado.erro;
-    EXPECT_NE(duplicado.saida.find("Movimento duplicado no período: ( 01/03/2025 a 31/03/2025 )"), std::string::npos);
+    EXPECT_EQ(duplicado.status, 1) << duplicado.erro;
+    EXPECT_NE(duplicado.erro.find("Movimento duplicado no período: ( 01/03/2025 a 31/03/2025 )"), std::string::npos);
+    EXPECT_NE(duplicado.saida.find("\"section\":9"), std::string::npos);
 }
 
 TEST(TaskRegistersHost, StoredFieldsThatDoNotReadEndThePrint) {

@@ -112,7 +112,8 @@ TEST_F(AtaSocioDialogo, GlobalValuesReachThePrint) {
     const std::string base = "print vLumORAtaSocio --db " + database.Path() + " " + kPeriodo + "-p pCodigoEmpresa=3";
     const SaidaVlum comFiltro = ExecutarVlum(base + " -g gFiltroLctoCtbAtivo=1");
     EXPECT_EQ(comFiltro.status, 0) << comFiltro.erro;
-    EXPECT_NE(comFiltro.saida.find("Aviso: Há filtros de lançamentos contábeis ativos"), std::string::npos);
-    EXPECT_EQ(ExecutarVlum(base).saida.find("Há filtros"), std::string::npos);
+    EXPECT_NE(comFiltro.erro.find("Aviso: Há filtros de lançamentos contábeis ativos"), std::string::npos);
+    EXPECT_EQ(comFiltro.saida.find("Há filtros"), std::string::npos);
+    EXPECT_EQ(ExecutarVlum(base).erro.find("Há filtros"), std::string::npos);
     EXPECT_EQ(ExecutarVlum(base + " -g semigual").status, 2);
 }

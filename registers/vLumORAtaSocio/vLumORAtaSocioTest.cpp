@@ -74,7 +74,9 @@ TEST_F(AtaSocio, GoldenTranscripts) {
          {"ninguém assina", Com({{"pAssinSocio", "3"}, {"pAssinCont", "0"}, {"pCodigoEmpresa", "3"}})},
          {"sequência de atas", Com({{"pSeqAta", "2-3"}, {"pCodigoEmpresa", "1"}})}});
     ExpectGoldenText({"vLumORAtaSocio", Com({{"pIncluirLogo", "1"}, {"pAssinSocio", "1"}}),
-                      "registers/vLumORAtaSocio/golden/por-empresa.txt"});
+                      "registers/vLumORAtaSocio/golden/por-empresa.txt",
+                      "Mensagem\nAviso: Empresa: 0001 - Os débitos (1.104,00) e os créditos (550,00) dos lançamentos "
+                      "contábeis não conferem.\n"});
 }
 
 TEST_F(AtaSocio, ExtractGoldens) {

@@ -54,8 +54,7 @@ protected:
     static void TearDownTestSuite() { std::filesystem::remove(path_); }
 
     // Prints in both formats; each must succeed and the transcript must be JSON lines.
-    static std::pair<std::string, std::string> ImprimirNosDoisFormatos(const std::string& plugin,
-                                                                        const std::string& parametros) {
+    static std::pair<Saida, Saida> ImprimirNosDoisFormatos(const std::string& plugin, const std::string& parametros) {
         const std::string base = "print " + plugin + " --db " + path_ + " " + parametros;
         Saida texto = Vlum(base + " --format text");
         EXPECT_EQ(texto.status, 0) << texto.err;
@@ -69,7 +68,7 @@ protected:
             inicio = fim == std::string::npos ? transcricao.out.size() : fim + 1;
         }
         EXPECT_GT(linhas, 10u);
-        return {texto.out, transcricao.out};
+        return {texto, transcricao};
     }
 
     static std::string path_;
@@ -81,37 +80,39 @@ TEST_F(HoursSummariesOnTheDemoDatabase, MonthlySummaryPrints) {
     const auto [texto, transcricao] = ImprimirNosDoisFormatos(
         "vLumORResumHoraEmpresaDptoAtividadeUsuario",
         "-p pDataIni=01/01/2025 -p pDataFim=31/12/2025 -p pQuebra=3 -p pTipo=3 -p pRateioHoras=3");
-    EXPECT_TRUE(Contem(texto, "Jan/25")) << texto.substr(0, 2000);
-    EXPECT_TRUE(Contem(texto, "Dez/25"));
-    EXPECT_TRUE(Contem(texto, "**Total Panificadora Pão Dourado Ltda"));
-    EXPECT_TRUE(Contem(texto, "Total Escritório"));
-    EXPECT_TRUE(Contem(texto, "Informação: Empresa: 0013 - Imobiliária Casa Nova Ltda - Sem margem de lucro configurada"));
-    EXPECT_TRUE(Contem(texto, "Informação: Empresa: 0017 - Papelaria e Livraria Saber Ltda - Sem margem de lucro configurada"));
-    EXPECT_FALSE(Contem(texto, "\n0017 - Papelaria"));  // rule 3 lists only companies with a configuration
-    EXPECT_TRUE(Contem(transcricao, "\"R02\":\"Empresa / Departamento / Usuário\""));
-    EXPECT_TRUE(Contem(transcricao, "{\"message\":{\"kind\":4,\"text\":\"Empresa: 0013 - Imobiliária Casa Nova Ltda"));
+    EXPECT_TRUE(Contem(texto.out, "Jan/25")) << texto.out.substr(0, 2000);
+    EXPECT_TRUE(Contem(texto.out, "Dez/25"));
+    EXPECT_TRUE(Contem(texto.out, "**Total Panificadora Pão Dourado Ltda"));
+    EXPECT_TRUE(Contem(texto.out, "Total Escritório"));
+    EXPECT_TRUE(Contem(texto.err, "Informação: Empresa: 0013 - Imobiliária Casa Nova Ltda - Sem margem de lucro configurada"));
+    EXPECT_TRUE(Contem(texto.err, "Informação: Empresa: 0017 - Papelaria e Livraria Saber Ltda - Sem margem de lucro configurada"));
+    EXPECT_FALSE(Contem(texto.out, "Sem margem de lucro"));
+    EXPECT_FALSE(Contem(texto.out, "\n0017 - Papelaria"));  // rule 3 lists only companies with a configuration
+    EXPECT_TRUE(Contem(transcricao.out, "\"R02\":\"Empresa / Departamento / Usuário\""));
+    EXPECT_TRUE(Contem(transcricao.err, "{\"message\":{\"kind\":4,\"text\":\"Empresa: 0013 - Imobiliária Casa Nova Ltda"));
+    EXPECT_FALSE(Contem(transcricao.out, "\"message\""));
 }
 
 TEST_F(HoursSummariesOnTheDemoDatabase, HoursPerUserCompanyAndActivityPrint) {
     const auto [texto, transcricao] = ImprimirNosDoisFormatos(
         "vLumORResumHoraUsuarioEmpresaAtividade", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pTotalizar=1");
-    EXPECT_TRUE(Contem(texto, "Resumo de Horas por Usuário/Empresa/Atividade - Período: 01/03/2025 a 31/03/2025"));
-    EXPECT_TRUE(Contem(texto, "Empresa: 0000 - Geral"));
-    EXPECT_TRUE(Contem(texto, "Total de Horas do Escritório: "));
-    EXPECT_TRUE(Contem(transcricao, "\"RC3\":\"Departamento\""));
+    EXPECT_TRUE(Contem(texto.out, "Resumo de Horas por Usuário/Empresa/Atividade - Período: 01/03/2025 a 31/03/2025"));
+    EXPECT_TRUE(Contem(texto.out, "Empresa: 0000 - Geral"));
+    EXPECT_TRUE(Contem(texto.out, "Total de Horas do Escritório: "));
+    EXPECT_TRUE(Contem(transcricao.out, "\"RC3\":\"Departamento\""));
     const auto [porEmpresa, _] = ImprimirNosDoisFormatos("vLumORResumHoraUsuarioEmpresaAtividade",
                                                          "-p 'pCodigoEmpresa=0;5' -p pOrdenarEmpresa=3");
-    EXPECT_TRUE(Contem(porEmpresa, "Supermercado Boa Compra Ltda"));
-    EXPECT_FALSE(Contem(porEmpresa, "Panificadora"));
+    EXPECT_TRUE(Contem(porEmpresa.out, "Supermercado Boa Compra Ltda"));
+    EXPECT_FALSE(Contem(porEmpresa.out, "Panificadora"));
 }
 
 TEST_F(HoursSummariesOnTheDemoDatabase, HoursPerUserDepartmentAndActivityPrint) {
     const auto [texto, transcricao] = ImprimirNosDoisFormatos("vLumORResumHoraUsuarioDptoAtividade",
                                                               "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025");
-    EXPECT_TRUE(Contem(texto, "Usuário: 0001 - Márcia Helena Duarte"));
-    EXPECT_TRUE(Contem(texto, "Departamento: 0000 - Geral"));
-    EXPECT_TRUE(Contem(texto, "Total de Horas do Usuário no Departamento: "));
-    EXPECT_TRUE(Contem(transcricao, "\"progress\""));
+    EXPECT_TRUE(Contem(texto.out, "Usuário: 0001 - Márcia Helena Duarte"));
+    EXPECT_TRUE(Contem(texto.out, "Departamento: 0000 - Geral"));
+    EXPECT_TRUE(Contem(texto.out, "Total de Horas do Usuário no Departamento: "));
+    EXPECT_TRUE(Contem(transcricao.out, "\"progress\""));
 }
 
 // The dialog's DoParamChange: pQuebra 1 makes pTipo optional, disabled and 1; another value

@@ -159,5 +159,11 @@ TEST_F(HoursSummariesMonthly, CompanyOrderByName) {
 }
 
 TEST_F(HoursSummariesMonthly, TextRendering) {
-    ExpectMatchesGolden(Golden("trimestre.txt"), RenderText(*Imprimir(Parametros("01/01/2025", "31/03/2025", 3, 3, 3)).Report));
+    const PrintedReport impresso = Imprimir(Parametros("01/01/2025", "31/03/2025", 3, 3, 3));
+    ExpectMatchesGolden(Golden("trimestre.txt"), RenderText(*impresso.Report));
+    // Under rule 3, companies 2 and 4 have no margin: a notice each, on standard error.
+    EXPECT_EQ(TextMessages(*impresso.Report),
+              "Mensagem\n"
+              "Informação: Empresa: 0002 - Beta Serviços S.A. - Sem margem de lucro configurada\n"
+              "Informação: Empresa: 0004 - Delta Transportes Ltda - Sem margem de lucro configurada\n");
 }

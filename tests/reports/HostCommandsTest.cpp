@@ -1,14 +1,17 @@
 // The host's commands as a new user meets them: help, the plug-in list, the progress bar on a
-// terminal, an empty report, database errors, unknown plug-ins and options out of place.
+// terminal, an empty report, a database that is not the office's, database errors, unknown
+// plug-ins and options out of place.
 
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "RunVlum.h"
 #include "tests/support/TestDatabase.h"
@@ -37,6 +40,14 @@ std::string onTerminal(const std::vector<std::string>& arguments) {
     close(terminal);
     waitpid(child, nullptr, 0);
     return screen;
+}
+
+// Runs SQL on a database file, writing.
+void execute(const std::string& path, const char* sql) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db.get());
 }
 
 std::string withoutTrailingBlanks(std::string text) {
@@ -177,17 +188,50 @@ TEST_F(HostCommandsPrint, AnEmptyReportSaysSoAndLeavesAnEmptyOutput) {
 }
 
 TEST_F(HostCommandsPrint, ADatabaseErrorShowsSqlitesTextAndTheStatementsStartOnly) {
-    const std::string empty = directory / "vazio.db";
-    std::ofstream{empty};
-    Outcome outcome = vlum("print vLumORDepartamentoCustoEscritFixo --db " + empty + " -p pData=01/03/2025");
+    // The office's table without the columns the report reads.
+    const std::string changed = directory / "alterado.db";
+    fs::copy_file(database.Path(), changed);
+    execute(changed, "DROP TABLE CUSTOESCRITFIXO; CREATE TABLE CUSTOESCRITFIXO (X INTEGER);");
+    Outcome outcome = vlum("print vLumORDepartamentoCustoEscritFixo --db " + changed + " -p pData=01/03/2025");
     EXPECT_EQ(outcome.status, 1);
     const size_t lineEnd = outcome.err.find('\n');
     ASSERT_NE(lineEnd, std::string::npos);
-    EXPECT_EQ(outcome.err.substr(0, lineEnd), "no such table: CUSTOESCRITFIXO");
+    EXPECT_EQ(outcome.err.substr(0, lineEnd), "no such column: F.CODIGODPTOESCRIT");
     const std::string statement = outcome.err.substr(lineEnd + 1);
     EXPECT_EQ(statement.rfind("Comando: select F.CODIGODPTOESCRIT as CodigoDptoEscrit", 0), 0u) << statement;
     EXPECT_LE(Utf8Length(statement), 140u) << statement;
     EXPECT_EQ(std::count(statement.begin(), statement.end(), '\n'), 1);
+}
+
+// print and dialog open only the office's database: an SQLite file whose tables are all those of
+// db/schema.sql (EMPRESA the first). Anything else gets one line naming the file and the cause.
+TEST_F(HostCommandsPrint, ADatabaseThatIsNotTheOfficesIsRefusedInOneLine) {
+    const std::string zeroBytes = directory / "zero.db";
+    std::ofstream{zeroBytes};
+    const std::string otherTables = directory / "outro.db";
+    execute(otherTables, "CREATE TABLE X (Y INTEGER);");
+    const std::string text = directory / "texto.db";
+    std::ofstream(text) << "não sou um banco de dados, mas tenho bytes bastantes para o cabeçalho do SQLite\n";
+    const std::string withoutCosts = directory / "sem-custos.db";
+    fs::copy_file(database.Path(), withoutCosts);
+    execute(withoutCosts, "DROP TABLE CUSTOESCRITFIXO;");
+    const std::string missing = directory / "nenhum.db";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {zeroBytes, "Banco de dados '" + zeroBytes + "': falta a tabela EMPRESA."},
+        {otherTables, "Banco de dados '" + otherTables + "': falta a tabela EMPRESA."},
+        {text, "Banco de dados '" + text + "': não é um banco de dados SQLite."},
+        {withoutCosts, "Banco de dados '" + withoutCosts + "': falta a tabela CUSTOESCRITFIXO."},
+        {missing, "Não foi possível abrir o banco de dados '" + missing + "': o arquivo não existe."},
+    };
+    for (const auto& [file, message] : cases)
+        for (const std::string& command : {"print vLumORDepartamentoCustoEscritFixo -p pData=01/03/2025 --db ",
+                                           "dialog vLumORDepartamentoCustoEscritFixo --db "}) {
+            Outcome outcome = vlum(command + file);
+            EXPECT_EQ(outcome.status, 1) << command << file;
+            EXPECT_EQ(outcome.out, "") << command << file;
+            EXPECT_EQ(outcome.err, message + "\n") << command << file;
+        }
+    EXPECT_FALSE(fs::exists(missing));
 }
 
 // A user selection that matches no user leaves the listing unfiltered and apportions no office

@@ -1,10 +1,14 @@
 // Where `vlum print --out` writes: never over the database or a non-regular file, through a
-// temporary file that a link planted beforehand cannot redirect, and nothing left on failure.
+// temporary file that a link planted beforehand cannot redirect, and nothing left on failure;
+// standard output checked as a file is; the report's output and its chart pictures replaced all
+// together or not at all; the message list on standard error.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -92,4 +96,113 @@ TEST_F(HostOutput, ADashIsStandardOutput) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("Departamento por Custos Fixos Escritório - 03/2025"), std::string::npos);
     EXPECT_FALSE(fs::exists("-"));
+}
+
+TEST_F(HostOutput, AFailedWriteToStandardOutputFailsTheRun) {
+    const std::string print = "print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=01/03/2025";
+    const std::string full = std::string("Não foi possível gravar a saída padrão: ") + std::strerror(ENOSPC) + "\n";
+    const std::string closed = std::string("Não foi possível gravar a saída padrão: ") + std::strerror(EBADF) + "\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {print + " > /dev/full", full},
+        {print + " --format transcript > /dev/full", full},
+        {print + " >&-", closed},
+        {"params vLumORDepartamentoCustoEscritFixo > /dev/full", full},
+        {"help print >&-", closed},
+    };
+    for (const auto& [command, message] : cases) {
+        Outcome outcome = vlum(command);
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_EQ(outcome.err, message) << command;
+    }
+}
+
+// A task moved twice for one establishment stops the statement of chosen tasks with three
+// errors: they go to standard error in the format's form and fail the run, while the partial
+// statement printed before them is still written. Notices of other kinds leave the status 0.
+TEST(HostMessages, GoToStandardErrorAndAnErrorFailsTheRunThoughThePrintStands) {
+    TestDatabase tarefas{"registrotarefas.sql"};
+    TemporaryDirectory directory;
+    const std::string duplicado = "print vLumORDemonstrativoTrfDiversa --db " + tarefas.Path() +
+                                  " -p pCodigoTarefa=12 -p pDataIni=01/05/2024 -p pDataFim=31/05/2024";
+    const std::vector<std::string> textos = {"Movimento duplicado no período: ( 01/05/2024 a 31/05/2024 )",
+                                             "Empresa / Filial / Tarefa: 0002 - Beta Serviços Ltda / 0001 - Sede / 0012 - Folha",
+                                             "Relatório nao imprimirá corretamente."};
+    std::string texto = "Mensagem\n", transcricao;
+    for (const std::string& mensagem : textos) {
+        texto += "Erro: " + mensagem + "\n";
+        transcricao += "{\"message\":{\"kind\":0,\"text\":\"" + mensagem + "\"}}\n";
+    }
+    const std::string primeiraLinha = "0001 / 0001 Alfa Comércio Ltda / Matriz";
+
+    Outcome emTexto = vlum(duplicado);
+    EXPECT_EQ(emTexto.status, 1);
+    EXPECT_EQ(emTexto.err, texto);
+    EXPECT_NE(emTexto.out.find(primeiraLinha), std::string::npos) << emTexto.out;
+    EXPECT_EQ(emTexto.out.find("Mensagem"), std::string::npos);
+
+    Outcome transcrito = vlum(duplicado + " --format transcript --out " + (directory / "saida.jsonl"));
+    EXPECT_EQ(transcrito.status, 1);
+    EXPECT_EQ(transcrito.err, transcricao);
+    const std::string gravado = ReadFile(directory / "saida.jsonl");
+    EXPECT_NE(gravado.find(primeiraLinha), std::string::npos) << gravado;
+    EXPECT_EQ(gravado.find("\"message\""), std::string::npos);
+
+    Outcome dialogo = vlum("dialog vLumORDemonstrativoTrfDiversa --db " + tarefas.Path() +
+                           " -p pCodigoTarefa=12 -p pDataIni=01/05/2024 -p pDataFim=31/05/2024 --print");
+    EXPECT_EQ(dialogo.status, 1);
+    EXPECT_EQ(dialogo.err, texto);
+    EXPECT_NE(dialogo.out.find(primeiraLinha), std::string::npos) << dialogo.out;
+    EXPECT_NE(dialogo.out.find("pCodigoTarefa=12 required="), std::string::npos) << dialogo.out;
+
+    // A company without a profit margin is a notice (kind 4): companies 2 and 3 of the fixture.
+    TestDatabase custoTempo{"custotempo.sql"};
+    Outcome aviso = vlum("print vLumORAnaliseGerencial --db " + custoTempo.Path() + " -p pCompet=01/03/2025");
+    EXPECT_EQ(aviso.status, 0) << aviso.err;
+    EXPECT_EQ(aviso.err, "Mensagem\n"
+                         "Informação: Empresa: 0002 - Alfa Comércio Ltda - Sem margem de lucro configurada\n"
+                         "Informação: Empresa: 0003 - Gama Indústria ME - Sem margem de lucro configurada\n");
+    EXPECT_EQ(aviso.out.find("Sem margem"), std::string::npos);
+}
+
+// The report's --out file and its --charts pictures are one commit: a picture that cannot be
+// written leaves every file as it was, and so does a standard output that fails.
+TEST(HostCharts, TheReportAndItsPicturesAreReplacedTogetherOrNotAtAll) {
+    TestDatabase database{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string figuras = directory / "figuras";
+    fs::create_directory(figuras);
+    const std::string relatorio = directory / "relatorio.txt";
+    const std::string primeira = figuras + "/vLumOGLancamentoPorUsuario-1.svg";
+    const std::string terceira = figuras + "/vLumOGLancamentoPorUsuario-3.svg";
+    std::ofstream(relatorio) << "anterior";
+    std::ofstream(primeira) << "antiga";
+    fs::create_directory(terceira);  // no picture can replace it
+    const std::string print = "print vLumOGLancamentoPorUsuario --db " + database.Path() +
+                              " -p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pQuebra=1 --charts " + figuras;
+    const auto names = [](const std::string& path) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(path)) found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::vector<std::string> before = names(figuras);
+
+    Outcome bloqueada = vlum(print + " --out " + relatorio);
+    EXPECT_EQ(bloqueada.status, 1);
+    EXPECT_EQ(bloqueada.err, "--charts " + terceira + " não é um arquivo comum: nada será gravado nele.\n");
+    Outcome semSaida = vlum(print + " > /dev/full");
+    EXPECT_EQ(semSaida.status, 1);
+    EXPECT_EQ(semSaida.err, std::string("Não foi possível gravar a saída padrão: ") + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(ReadFile(relatorio), "anterior");
+    EXPECT_EQ(ReadFile(primeira), "antiga");
+    EXPECT_EQ(names(figuras), before);
+    EXPECT_EQ(names(directory.Path()), (std::vector<std::string>{"figuras", "relatorio.txt"}));
+
+    fs::remove(terceira);
+    Outcome livre = vlum(print + " --out " + relatorio);
+    ASSERT_EQ(livre.status, 0) << livre.err;
+    EXPECT_NE(ReadFile(relatorio), "anterior");
+    EXPECT_NE(ReadFile(primeira), "antiga");
+    EXPECT_TRUE(fs::is_regular_file(terceira));
+    for (const std::string& name : names(figuras)) EXPECT_NE(name.front(), '.') << name;
 }

@@ -57,8 +57,8 @@ TEST(StreamingPrint, StreamedOutputEqualsTheRenderingOfTheRecord) {
         }
         report->MsgMensagem(1, "aviso");
     }
-    textWriter.Finish(*streamed);
     EXPECT_EQ(text.str(), RenderText(*recorded));
+    EXPECT_EQ(textWriter.Messages(*streamed), "Mensagem\nAviso: aviso\n");
     EXPECT_NE(RenderTranscript(*recorded).find("{\"progress\":[1,3]}"), std::string::npos);
 }
 

@@ -43,7 +43,9 @@ void ExpectGoldenTranscript(const GoldenCase& golden, const std::function<void(R
 }
 
 void ExpectGoldenText(const GoldenCase& golden) {
-    ExpectMatchesGolden(golden.Golden, RenderText(*PrintPlugin(golden.Plugin, golden.Parameters).Report));
+    const PrintedReport printed = PrintPlugin(golden.Plugin, golden.Parameters);
+    ExpectMatchesGolden(golden.Golden, RenderText(*printed.Report));
+    EXPECT_EQ(TextMessages(*printed.Report), golden.Messages) << "messages of " << golden.Golden;
 }
 
 namespace {

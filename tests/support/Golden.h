@@ -13,6 +13,9 @@ struct GoldenCase {
     std::string Plugin;
     ParameterValues Parameters;
     std::string Golden;  // path relative to the source tree
+    // The message list as the text format puts it on standard error (TextMessages), checked by
+    // ExpectGoldenText: the pages of the golden file hold no messages.
+    std::string Messages = "";
 };
 
 // With adjust, on the plug-in's definition changed first (a test query, shorter pages).

@@ -230,11 +230,15 @@ TEST_F(NutildbTest, ConnectionsStackAndCloseInAnyOrder) {
     EXPECT_EQ(&TnConexao::Atual(), &conexao_);
 }
 
-TEST(NutildbSemConexao, MissingFileRaisesNamingThePath) {
-    const std::string path = "/nao/existe/escritorio.db";
-    const std::string message = MessageOf<EDatabaseError>([&] { TnConexao conexao(path); });
-    EXPECT_NE(message.find(path), std::string::npos) << message;
-    EXPECT_NE(message.find("unable to open database file"), std::string::npos) << message;
+TEST(NutildbSemConexao, AFileThatDoesNotOpenRaisesNamingThePathAndTheCause) {
+    const std::string directory = std::filesystem::temp_directory_path().string();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/nao/existe/escritorio.db", "o arquivo não existe"},
+        {directory, "é um diretório"},
+    };
+    for (const auto& [path, cause] : cases)
+        EXPECT_EQ(MessageOf<EDatabaseError>([&] { TnConexao conexao(path); }),
+                  "Não foi possível abrir o banco de dados '" + path + "': " + cause + ".");
 }
 
 TEST(NutildbSemConexao, QueriesNeedAnOpenDatabase) {

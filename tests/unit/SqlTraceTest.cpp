@@ -27,3 +27,37 @@ TEST(SqlTrace, StatementsAreWrittenWithTheirBoundValues) {
     std::filesystem::remove(trace);
     EXPECT_EQ(written.str(), "select NOME from T where CODIGO = 1 and NOME <> 'o''que';\n");
 }
+
+// The trace may not name the database being read, however it is spelled or linked; a device
+// stays usable as the trace.
+TEST(SqlTrace, TheDatabaseItselfIsRefusedAndLeftAsItWas) {
+    ScriptDatabase database("rastreado", "CREATE TABLE T (CODIGO INTEGER);");
+    const std::filesystem::path path(database.Path());
+    const std::string symbolic = database.Path() + ".link";
+    const std::string hard = database.Path() + ".hard";
+    std::filesystem::create_symlink(path, symbolic);
+    std::filesystem::create_hard_link(path, hard);
+    std::stringstream before;
+    before << std::ifstream(database.Path(), std::ios::binary).rdbuf();
+    for (const std::string& trace : {database.Path(), (path.parent_path() / "." / path.filename()).string(), symbolic, hard}) {
+        setenv("VLUM_SQL_TRACE", trace.c_str(), 1);
+        try {
+            Nutildb::TnConexao connection(database.Path());
+            ADD_FAILURE() << trace << " was accepted";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "O arquivo de rastreio de SQL '" + trace + "' é o próprio banco de dados: nada será gravado nele.");
+        }
+    }
+    setenv("VLUM_SQL_TRACE", "/dev/null", 1);
+    {
+        Nutildb::TnConexao connection(database.Path());
+        EXPECT_EQ(Nutildb::ExecutarSQL("select CODIGO from T")->RecordCount(), 0);
+    }
+    unsetenv("VLUM_SQL_TRACE");
+    std::stringstream after;
+    after << std::ifstream(database.Path(), std::ios::binary).rdbuf();
+    EXPECT_EQ(after.str(), before.str());
+    std::filesystem::remove(symbolic);
+    std::filesystem::remove(hard);
+}
