@@ -1,5 +1,7 @@
 #include "registers/shared/SaldoMateriaisEstoque.h"
 
+#include "platform/util/Nutil.h"
+
 void PercorrerSaldoMateriais(TkpxBaseDll& relatorio, const std::function<void(bool novoMaterial)>& lerLinha,
                              const std::function<void(int materialAnterior, double saldo)>& finalizarMaterial) {
     TnClientDataSet& movimentos = *relatorio.DataSet();
@@ -16,7 +18,7 @@ void PercorrerSaldoMateriais(TkpxBaseDll& relatorio, const std::function<void(bo
         const int codigo = material.AsInteger();
         const bool novoMaterial = codigo != anterior;
         if (novoMaterial) {
-            finalizarMaterial(anterior, saldo);
+            finalizarMaterial(anterior, Nutil::RoundValor(saldo, 4));
             saldo = 0;
         }
         lerLinha(novoMaterial);
@@ -25,5 +27,5 @@ void PercorrerSaldoMateriais(TkpxBaseDll& relatorio, const std::function<void(bo
         relatorio.RepShowProgress(++lidas, total);
         movimentos.Next();
     }
-    finalizarMaterial(anterior, saldo);
+    finalizarMaterial(anterior, Nutil::RoundValor(saldo, 4));
 }

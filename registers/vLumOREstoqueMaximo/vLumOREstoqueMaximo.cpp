@@ -2,7 +2,6 @@
 // minimum stock (any other integer).
 
 #include "frame/kpxBaseDllReg.h"
-#include "platform/util/Nutil.h"
 #include "platform/util/SysUtils.h"
 #include "registers/shared/SaldoMateriaisEstoque.h"
 
@@ -34,11 +33,8 @@ public:
             limiteMaterial = limite.AsFloat();
             RepParam(parametroLimite, FormatFloat("#0.00", limiteMaterial));
         };
-        const auto finalizarMaterial = [&](int anterior, double soma) {
+        const auto finalizarMaterial = [&](int anterior, double saldo) {
             if (anterior == 0) return;
-            // The balance at the four decimals of the stored quantities, free of what binary
-            // sums leave behind (1,1 + 2,2 - 3,3 is 0), not at the two it prints.
-            const double saldo = Nutil::RoundValor(soma, 4);
             if (acimaMaximo ? saldo > limiteMaterial : limiteMaterial > saldo) {
                 RepParam("pSaldo", FormatFloat("#0.00", saldo));
                 RepPrintSection(8);

@@ -80,11 +80,8 @@ public:
                 material.qtdeCompraConvertida = qtdeConvertida.AsFloat();
             }
         };
-        const auto imprimirPosicaoMaterial = [&](int anterior, double soma) {
+        const auto imprimirPosicaoMaterial = [&](int anterior, double saldo) {
             if (anterior == 0) return;
-            // The balance at the four decimals of the stored quantities, free of what binary
-            // sums leave behind (1,1 + 2,2 - 3,3 is 0), not at the two it prints.
-            const double saldo = Nutil::RoundValor(soma, 4);
             if (saldo == 0 && !listarZerado && !material.semMovimento) return;
             if (material.semMovimento && params.GetValues("pListaSemMov") == "0") return;
             RepParam("R1", "");
