@@ -58,7 +58,7 @@ TkpxSection::~TkpxSection() = default;
 
 void TkpxSection::SetHeightUnits(int units) {
     heightUnits_ = units;
-    Height = std::max(1, (units + kUnitsPerLine - 1) / kUnitsPerLine);
+    Height = std::max(1, units / kUnitsPerLine + (units % kUnitsPerLine > 0 ? 1 : 0));
 }
 
 TkpxLayout::TkpxLayout() = default;

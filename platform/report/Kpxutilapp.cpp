@@ -1,11 +1,13 @@
 #include "platform/report/Kpxutilapp.h"
 
-#include "platform/data/Nutildb.h"
 #include <cstdint>
 
+#include "platform/data/Nutildb.h"
 #include "platform/util/SysUtils.h"
 
 namespace {
+
+constexpr int64_t kUltimaFolha = INT32_MAX;
 
 // "0001 - NAME" of the row the query found, or the code alone when it found none.
 std::string codigoENome(const std::string& sql, const std::vector<Variant>& chave, int codigo) {
@@ -61,14 +63,19 @@ void TnCabecalhoRelatorio::ImpressaoCabecalho() {
     if (!secoes_ || secoes_->empty() || !executado_) return;
     const std::vector<int>& secoes = *secoes_;
     ++paginasEmpresa_;
-    const int folha = primeiraFolha_ + (frenteVerso_ ? (paginasEmpresa_ - 1) / 2 : paginasEmpresa_ - 1);
+    const int64_t avanco = frenteVerso_ ? (paginasEmpresa_ - 1) / 2 : paginasEmpresa_ - 1;
+    const bool numerada = inclLivroFol_ && secoes.size() > 2;
+    if (numerada && primeiraFolha_ > kUltimaFolha - avanco)
+        throw Exception("A numeração das folhas passa do maior número possível (" + IntToStr(kUltimaFolha) +
+                        "). Verifique a folha inicial.");
+    const int64_t folha = primeiraFolha_ + avanco;
     if (!impressaoIndividual_) NumeroFolha = folha + 1;
     TkqdPowerParam& params = *report_.GetParams();
     params.SetValues("pCabEmpresa", cabEmpresa_);
     params.SetValues("pCabEstab", cabEstab_);
     const bool primeira = paginasEmpresa_ == 1 && impFolhaInicial_;
     report_.RepPrintSection(secoes[!primeira && secoes.size() > 1 ? 1 : 0]);
-    if (inclLivroFol_ && secoes.size() > 2) {
+    if (numerada) {
         params.SetValues("pLivro", IntToStr(livro_));
         params.SetValues("pFolha", IntToStr(folha));
         report_.RepPrintSection(secoes[2]);

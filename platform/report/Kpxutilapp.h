@@ -20,6 +20,7 @@
 // force at its Executar; otherwise the numbering of the pages goes on from one company to the
 // next, only the book number being taken anew.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,8 +56,11 @@ public:
     bool ImpRelCadaFilial() const { return impRelCadaFilial_; }
 
     // The book and page numbers the next Executar starts from; a report may write them before.
+    // Page numbers are counted in 64 bits so that the number after the largest page a book can
+    // show (2147483647) is still held: ImpressaoCabecalho refuses it only when a page would
+    // print it.
     int NumeroLivro;
-    int NumeroFolha;
+    int64_t NumeroFolha;
 
     // The establishment the next header shows (per establishment: its code as text).
     void SetCodigoEstab(const std::string& codigoEstab);
@@ -64,7 +68,8 @@ public:
     // ends the page that has output, so that the company starts its own pages, and starts its
     // page numbering at NumeroFolha (individual printing) or where the numbering stands.
     void Executar(int codigoEmpresa);
-    // Prints the header of the page that starts (see above).
+    // Prints the header of the page that starts (see above). Exception when its page number
+    // would pass 2147483647.
     void ImpressaoCabecalho();
 
     // The acknowledgement block: section secaoEspaco, then secaoTexto with the label labelTexto
@@ -93,8 +98,8 @@ private:
     std::string cabEmpresa_;
     std::string cabEstab_;
     int livro_ = 0;
-    int primeiraFolha_ = 0;     // page number of the company's first page
-    int paginasEmpresa_ = 0;    // pages of the company printed so far
+    int64_t primeiraFolha_ = 0;   // page number of the company's first page
+    int64_t paginasEmpresa_ = 0;  // pages of the company printed so far
     bool executado_ = false;
 };
 

@@ -88,12 +88,7 @@ void TvLumORAtaSocio::ImprimirInterno() {
     const TkpxSectionHook ajuste(report, &TkpxReport::OnBeforeSection,
                                  [this](TObject* sender, int section) { DoAjustarRelatorio(sender, section); });
 
-    int altura = kAlturaPadrao;
-    if (RepParam("ReportFor") == "1") {
-        const std::string tamanhoBanda = RepParam("pTamanhoBanda");
-        if (StrToIntDef(tamanhoBanda, 0) < kAlturaPadrao) report.MsgMensagem(1, kAvisoBanda);
-        altura = StrToIntDef(tamanhoBanda, kAlturaPadrao);
-    }
+    const int altura = AlturaBandas();
     report.GetSections(8).SetHeightUnits(altura);
     report.GetSections(9).SetHeightUnits(altura);
 
@@ -143,6 +138,19 @@ void TvLumORAtaSocio::ImprimirInterno() {
         empresaAnterior = empresa;
         estabAnterior = estab;
     }
+}
+
+// The height of sections 8 and 9 in layout units: pTamanhoBanda when ReportFor is "1", 16
+// otherwise. A band cannot be taller than a page: such a value stops the run before it prints.
+int TvLumORAtaSocio::AlturaBandas() {
+    if (RepParam("ReportFor") != "1") return kAlturaPadrao;
+    const std::string tamanhoBanda = RepParam("pTamanhoBanda");
+    const int64_t pagina = int64_t{Report()->PageLength()} * TkpxSection::kUnitsPerLine;
+    if (int64_t tamanho = 0; TryStrToInt64(tamanhoBanda, tamanho) && tamanho > pagina)
+        throw EkqdError(Report()->GetParams()->Param("pTamanhoBanda").Label() + ": '" + Trim(tamanhoBanda) +
+                        "' é maior que uma página (máximo " + IntToStr(pagina) + ")");
+    if (StrToIntDef(tamanhoBanda, 0) < kAlturaPadrao) Report()->MsgMensagem(1, kAvisoBanda);
+    return StrToIntDef(tamanhoBanda, kAlturaPadrao);
 }
 
 // One row per company, or per establishment: the configuration made in the dialog when its key
@@ -239,7 +247,9 @@ void TvLumORAtaSocio::ImprimirExtrato() {
     contas.SetIndexFieldNames("CLASSIFCONTA;TIPOCONTA;DESCRCONTA");
     RepPrintSection(9);
     for (contas.First(); !contas.Eof(); contas.Next()) {
-        const double quantia = valor.AsFloat();
+        // The module's sums are binary: 0,10 + 0,20 - 0,30 leaves a remainder that is no amount.
+        // The value is taken in cents, as it prints, before the zero and sign tests.
+        const double quantia = Nutil::RoundValor(valor.AsFloat(), 2);
         if (quantia == 0) continue;
         RepParam("R1", descricao.AsString());
         RepParam("pParenteses", quantia < 0 ? ")" : "");

@@ -36,6 +36,7 @@ private:
     std::unique_ptr<TnClientDataSet> ConfiguracaoDasEmpresas(const std::string& codigoEmpresa,
                                                              const std::string& codigoEstab);
 
+    int AlturaBandas();
     void MontarEmpresas(bool cadaFilial, const std::string& codigoEmpresa, const std::string& codigoEstab);
     void PrepararCabecalho(bool incluirLogo, bool inclLivroFol, const std::string& codigoEstab);
     void LerAtas(int codigoEmpresa);

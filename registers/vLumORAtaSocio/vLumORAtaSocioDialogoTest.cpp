@@ -72,6 +72,16 @@ TEST_F(AtaSocioDialogo, ConfigurationMadeInTheDialogNumbersThePages) {
               (Linhas{"Livro: 3            Folha: 9", "Estabelecimento: 0002 - Filial Norte"}));
 }
 
+// A page number set in the dialog is numbered on like the parameter's: with a page per minute,
+// establishment 2 from page 2147483647 cannot number its second page.
+TEST_F(AtaSocioDialogo, ConfiguredPageNumberStopsAtTheLargest) {
+    const SaidaVlum saida = Dialogo(kPorFilial + "-p pQuebraPagAta=1 --action actConfiguracao "
+                                                 "--conf 1/2=4,2147483647,2 --conf 1/1=0,0,0 --print");
+    EXPECT_EQ(saida.status, 1);
+    EXPECT_NE(saida.erro.find("A numeração das folhas passa do maior número possível (2147483647)."), std::string::npos)
+        << saida.erro;
+}
+
 TEST_F(AtaSocioDialogo, OtherTextsAfterConfiguringLeaveTheConfigurationAside) {
     // The establishment changed between openings: the dialog loads afresh (numbers 0 again).
     EXPECT_EQ(Cabecalhos(kPorFilial + "-p pNumeroFolha=2 --action actConfiguracao --conf 1/2=4,20,2 "

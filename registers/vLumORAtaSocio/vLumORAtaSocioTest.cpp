@@ -41,12 +41,25 @@ std::string Legenda(const TkpxSectionPrinted& secao, const std::string& nome) {
     return "";
 }
 
+// Company 2 over the period of its one minute.
+const ParameterValues kBetaMaio{{"pDataInicial", "01/05/2025"}, {"pDataFinal", "31/05/2025"}, {"pCodigoEmpresa", "2"}};
+
 // The definition with the extract that "ctbReplicacao" answers.
 std::function<void(ReportDefinition&)> Extrato(const std::string& resposta) {
     return [resposta](ReportDefinition& definicao) {
         for (VariableDefinition& variavel : definicao.Variables)
             if (variavel.Name == "ctbReplicacao") variavel.Value = resposta;
     };
+}
+
+// "R1 R2pParenteses" of every extract line (section 13) of the print.
+std::vector<std::string> LinhasExtrato(const ParameterValues& valores, const std::string& resposta) {
+    const PrintedReport impresso = PrintPlugin("vLumORAtaSocio", valores, Extrato(resposta));
+    std::vector<std::string> linhas;
+    for (const TkpxSectionPrinted& secao : Secoes(*impresso.Report))
+        if (secao.Section == 13)
+            linhas.push_back(Parametro(secao, "R1") + " " + Parametro(secao, "R2") + Parametro(secao, "pParenteses"));
+    return linhas;
 }
 
 }  // namespace
@@ -97,13 +110,7 @@ TEST_F(AtaSocio, ExtractGoldens) {
 // with "1"); Fornecedores -250 in parentheses; the 2026 entry is left out.
 TEST_F(AtaSocio, ExtractFiguresWorkedOutByHand) {
     const auto linhas = [](const std::string& resposta) {
-        const PrintedReport impresso =
-            PrintPlugin("vLumORAtaSocio", Com({{"pCodigoEmpresa", "1"}, {"pSeqAta", "1"}}), Extrato(resposta));
-        std::vector<std::string> valores;
-        for (const TkpxSectionPrinted& secao : Secoes(*impresso.Report))
-            if (secao.Section == 13)
-                valores.push_back(Parametro(secao, "R1") + " " + Parametro(secao, "R2") + Parametro(secao, "pParenteses"));
-        return valores;
+        return LinhasExtrato(Com({{"pCodigoEmpresa", "1"}, {"pSeqAta", "1"}}), resposta);
     };
     EXPECT_EQ(linhas("c1;4;202501;202512"),
               (std::vector<std::string>{"ATIVO 700,00", "Conta com aspa 5,00", "Caixa 700,00"}));
@@ -114,6 +121,16 @@ TEST_F(AtaSocio, ExtractFiguresWorkedOutByHand) {
     EXPECT_EQ(linhas("c1;1;202502;202512"), (std::vector<std::string>{"ATIVO 700,00", "Caixa 700,00"}));
     EXPECT_TRUE(linhas("99;4;202501;202512").empty());
     EXPECT_TRUE(linhas("c1;4;202501").empty());
+}
+
+// Company 2's accounts Sobra a débito (0,10 + 0,20 - 0,30) and Sobra a crédito (-0,10 - 0,20 +
+// 0,30) end at zero in cents, though their binary sums leave about 5.6e-17 above and below it:
+// no line, no parenthesis. Their debits (0,30 each) do print, and RESULTADO and Tarifas 0,30.
+TEST_F(AtaSocio, ExtractLeavesOutBalancesThatAreZeroInCents) {
+    EXPECT_EQ(LinhasExtrato(kBetaMaio, "c3;4;202501;202512"),
+              (std::vector<std::string>{"RESULTADO 0,30", "Tarifas 0,30"}));
+    EXPECT_EQ(LinhasExtrato(kBetaMaio, "c3;2;202501;202512"),
+              (std::vector<std::string>{"RESULTADO 0,90", "Sobra a débito 0,30", "Sobra a crédito 0,30", "Tarifas 0,30"}));
 }
 
 TEST_F(AtaSocio, ExtractColumnOutsideTheTableOrWithoutColumnIsAnError) {
@@ -146,15 +163,22 @@ TEST_F(AtaSocio, LayoutWithoutAVariableIsAnErrorNamingIt) {
 }
 
 // Quotas are the partner's capital over the quota's value: 600,00 / 1,00 and 400,00 / 1,00; with
-// a quota of no value, "0 cotas" and "0,00".
+// a quota of no value, "0 cotas" and "0,00". Company 2: 25.005,00 / 10,00 = 2.500,5 quotas, shown
+// whole as 2.501 (halves away from zero), worth 2.500,5 x 10,00 = 25.005,00 (a product of capital
+// and quota value would show 250.050 quotas).
 TEST_F(AtaSocio, PartnersQuotasWorkedOutByHand) {
-    const PrintedReport impresso = PrintPlugin("vLumORAtaSocio", Com({{"pSeqAta", "1"}}));
-    std::vector<std::string> linhas;
-    for (const TkpxSectionPrinted& secao : Secoes(*impresso.Report))
-        if (secao.Section == 15)
-            linhas.push_back(Parametro(secao, "R1") + "|" + Parametro(secao, "R2") + "|" + Parametro(secao, "R3"));
-    EXPECT_EQ(linhas, (std::vector<std::string>{"Ana Lima|600 cotas|600,00", "Bruno Reis|400 cotas|400,00",
-                                                "Carla Dias|0 cotas|0,00"}));
+    const std::vector<std::pair<ParameterValues, std::vector<std::string>>> casos = {
+        {Com({{"pSeqAta", "1"}}),
+         {"Ana Lima|600 cotas|600,00", "Bruno Reis|400 cotas|400,00", "Carla Dias|0 cotas|0,00"}},
+        {kBetaMaio, {"Edu Prado|2.501 cotas|25.005,00"}}};
+    for (const auto& [valores, esperadas] : casos) {
+        const PrintedReport impresso = PrintPlugin("vLumORAtaSocio", valores);
+        std::vector<std::string> linhas;
+        for (const TkpxSectionPrinted& secao : Secoes(*impresso.Report))
+            if (secao.Section == 15)
+                linhas.push_back(Parametro(secao, "R1") + "|" + Parametro(secao, "R2") + "|" + Parametro(secao, "R3"));
+        EXPECT_EQ(linhas, esperadas);
+    }
 }
 
 // Three minutes with a page end after each but the last; signatures after each, the
@@ -177,7 +201,8 @@ TEST_F(AtaSocio, BandHeightsAndTheirWarning) {
         bool aviso;
     };
     for (const Caso& caso : {Caso{"1", "", 16, true}, Caso{"1", "12", 12, true}, Caso{"1", "32", 32, false},
-                             Caso{"0", "12", 16, false}, Caso{"2", "", 16, false}}) {
+                             Caso{"1", "640", 640, false}, Caso{"0", "12", 16, false}, Caso{"2", "", 16, false},
+                             Caso{"0", "2000000000", 16, false}}) {
         SCOPED_TRACE(caso.reportFor + "/" + caso.tamanho);
         const PrintedReport impresso = PrintPlugin(
             "vLumORAtaSocio", Com({{"ReportFor", caso.reportFor}, {"pTamanhoBanda", caso.tamanho}, {"pCodigoEmpresa", "3"}}));
@@ -189,6 +214,43 @@ TEST_F(AtaSocio, BandHeightsAndTheirWarning) {
         });
         EXPECT_EQ(avisou, caso.aviso);
     }
+}
+
+// The page holds 40 lines, 640 units: a taller band stops the run before anything prints, naming
+// the parameter as the host names a refused value.
+TEST_F(AtaSocio, BandTallerThanAPageIsRefusedBeforePrinting) {
+    for (const std::string tamanho : {"641", "2000000000"}) {
+        SCOPED_TRACE(tamanho);
+        const SaidaVlum saida = ExecutarVlum("print vLumORAtaSocio --db " + database.Path() +
+                                             " -p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025 -p ReportFor=1"
+                                             " -p pTamanhoBanda=" + tamanho);
+        EXPECT_EQ(saida.status, 1);
+        EXPECT_EQ(saida.saida, "");
+        EXPECT_NE(saida.erro.find("pTamanhoBanda (Espaçamento entrelinhas): '" + tamanho +
+                                  "' é maior que uma página (máximo 640)"),
+                  std::string::npos)
+            << saida.erro;
+    }
+}
+
+// Book pages are numbered up to 2147483647. Company 1's three minutes, a page each, from page
+// 2147483645 end on it; from 2147483647 the second page would pass it and the run stops.
+TEST_F(AtaSocio, PageNumbersStopAtTheLargest) {
+    const ParameterValues paginaPorAta =
+        Com({{"pCodigoEmpresa", "1"}, {"pInclLivroFol", "1"}, {"pQuebraPagAta", "1"}, {"pNumeroFolha", "2147483645"}});
+    std::vector<std::string> folhas;
+    for (const TkpxSectionPrinted& secao : Secoes(*PrintPlugin("vLumORAtaSocio", paginaPorAta).Report))
+        if (secao.Section == 11) folhas.push_back(Parametro(secao, "pFolha"));
+    EXPECT_EQ(folhas, (std::vector<std::string>{"2147483645", "2147483646", "2147483647"}));
+
+    const SaidaVlum saida = ExecutarVlum("print vLumORAtaSocio --db " + database.Path() +
+                                         " -p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025 -p pInclLivroFol=1"
+                                         " -p pQuebraPagAta=1 -p pNumeroFolha=2147483647");
+    EXPECT_EQ(saida.status, 1);
+    EXPECT_NE(saida.erro.find("A numeração das folhas passa do maior número possível (2147483647). Verifique a folha "
+                              "inicial."),
+              std::string::npos)
+        << saida.erro;
 }
 
 // Company 1 shows its PNG; company 3's bytes are no image, and the logo of company 1 is not

@@ -107,6 +107,54 @@ TEST_F(CabecalhoImpresso, NumberingGoesOnAcrossCompaniesAndEstablishmentLine) {
                                                   "2:10 0002 - Beta Ltda", "2:11 folha 2", "2:12"}));
 }
 
+// Pages are numbered up to 2147483647 and the page that would pass it stops the run, also front
+// and back and when the numbering goes on into the next company. A number past it that no page
+// shows is no error, nor is any number with the numbering off.
+TEST_F(CabecalhoImpresso, PageNumbersStopAtTheLargest) {
+    struct Caso {
+        bool individual, frenteVerso, numerada;
+        int primeira;
+        std::vector<int> paginas;         // pages of each company
+        std::vector<std::string> folhas;  // the numbers the numbering lines showed
+        bool passa;                       // the run stopped at a page past the largest number
+    };
+    const std::vector<Caso> casos = {
+        {true, false, true, 2147483646, {3}, {"2147483646", "2147483647"}, true},
+        {true, true, true, 2147483646, {5}, {"2147483646", "2147483646", "2147483647", "2147483647"}, true},
+        {false, false, true, 2147483647, {1, 1}, {"2147483647"}, true},
+        {false, false, true, 2147483647, {1}, {"2147483647"}, false},
+        {true, false, false, 2147483647, {3}, {}, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.individual << caso.frenteVerso << caso.numerada << " "
+                                        << caso.paginas.size());
+        TkpxReport report(3);
+        for (int secao : {1, 8, 10, 11, 12}) report.Layout().AddSection(secao, 1);
+        TnCabecalhoRelatorio cabecalho(report, false, caso.numerada, caso.individual, caso.frenteVerso, true,
+                                       std::vector<int>{10, 10, 11}, 12, caso.primeira, 1, "", "", false);
+        report.OnAfterSection = [&](TObject*, int s) { if (s == 1) cabecalho.ImpressaoCabecalho(); };
+        std::string erro;
+        try {
+            for (size_t empresa = 0; empresa < caso.paginas.size(); ++empresa) {
+                cabecalho.Executar(static_cast<int>(empresa) + 1);
+                for (int pagina = 0; pagina < caso.paginas[empresa]; ++pagina) {
+                    report.RepPrintSection(8);
+                    report.RepEndOfPage(true);
+                }
+            }
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+        std::vector<std::string> folhas;
+        for (const TkpxEvent& evento : report.Events())
+            if (const auto* secao = std::get_if<TkpxSectionPrinted>(&evento); secao && secao->Section == 11)
+                folhas.push_back(Parametro(*secao, "pFolha"));
+        EXPECT_EQ(folhas, caso.folhas);
+        EXPECT_EQ(erro, caso.passa ? "A numeração das folhas passa do maior número possível (2147483647). Verifique a "
+                                     "folha inicial."
+                                   : "");
+    }
+}
+
 TEST_F(CabecalhoImpresso, SignersByModeAndTheAccountant) {
     struct Caso {
         int modo;

@@ -66,7 +66,7 @@ TEST(TkqdImage, PlaceholderAndClearing) {
 TEST(TkpxSection, HeightUnitsTakeWholeLines) {
     TkpxSection section(8, 3);
     EXPECT_EQ(section.HeightUnits(), 48);
-    for (const auto& [unidades, linhas] : std::vector<std::pair<int, int>>{{16, 1}, {12, 1}, {17, 2}, {32, 2}, {0, 1}}) {
+    for (const auto& [unidades, linhas] : std::vector<std::pair<int, int>>{{16, 1}, {12, 1}, {17, 2}, {32, 2}, {0, 1}, {-20, 1}, {2147483647, 134217728}}) {
         section.SetHeightUnits(unidades);
         EXPECT_EQ(section.Height, linhas) << unidades;
         EXPECT_EQ(section.HeightUnits(), unidades);
