@@ -211,7 +211,7 @@ void TvLumORAtaSocio::ImprimirAtas() {
     TField& detalhe = *cdsAtaSocio->FieldByName("DETALHEATASOCIO");
     cdsAtaSocio->First();
     while (!cdsAtaSocio->Eof()) {
-        RepObjCaption("Memo", detalhe.AsString());
+        RepObjCaptionLiteral("Memo", detalhe.AsString());
         RepPrintSection(9);
         RepPrintSection(8);
         ImprimirExtrato();
