@@ -2,10 +2,8 @@
 // tells its rows), against golden transcripts and figures worked out by hand from it.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "host/PluginDirectory.h"
 #include "tests/support/Golden.h"
@@ -167,14 +165,8 @@ TEST_F(DocumentListings, IssuedListings) {
 }
 
 TEST_F(DocumentListings, StoredTextsShapedLikeFieldReferencesPrintAsTheyStand) {
-    sqlite3* banco = nullptr;
-    ASSERT_EQ(sqlite3_open(database.Path().c_str(), &banco), SQLITE_OK);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> dono(banco, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(banco,
-                           "UPDATE TIPODOCTO SET DESCRTIPODOCTO = '[Step_1.NomeEmpresa]' WHERE CODIGOTIPODOCTO = 1; "
-                           "UPDATE ESTAB SET INSCRFEDERAL = '[Step_1.NomeEmpresa]' WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    database.Execute("UPDATE TIPODOCTO SET DESCRTIPODOCTO = '[Step_1.NomeEmpresa]' WHERE CODIGOTIPODOCTO = 1; "
+                     "UPDATE ESTAB SET INSCRFEDERAL = '[Step_1.NomeEmpresa]' WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1");
     // The first issued document is 2, of type 1 and establishment 1 / 1 (registration of kind 0).
     const auto primeiraLinha = [](const std::string& plugin) {
         const PrintedReport impresso = Imprimir(plugin, {});

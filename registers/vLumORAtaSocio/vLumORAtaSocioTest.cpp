@@ -1,11 +1,9 @@
 // Partners' meeting minutes on tests/fixtures/atasocio.sql, and on the demo database.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
 #include "db/DemoDatabase.h"
 #include "platform/accounting/Nctbsfuncoes_u.h"
@@ -309,14 +307,7 @@ TEST_F(AtaSocio, LongMinuteContinuesOnTheNextPage) {
 // A minute's stored text is data: shaped like a reference to a column of the main data set, it
 // still prints as it stands.
 TEST_F(AtaSocio, StoredMinutePrintsAsItStands) {
-    sqlite3* banco = nullptr;
-    ASSERT_EQ(sqlite3_open(database.Path().c_str(), &banco), SQLITE_OK);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> dono(banco, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(banco,
-                           "UPDATE ATASOCIO SET DETALHEATASOCIO = '[Step_1.NomeEmpresa]' "
-                           "WHERE CODIGOEMPRESA = 1 AND SEQATASOCIO = 1",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    database.Execute("UPDATE ATASOCIO SET DETALHEATASOCIO = '[Step_1.NomeEmpresa]' WHERE CODIGOEMPRESA = 1 AND SEQATASOCIO = 1");
     const PrintedReport impresso = PrintPlugin("vLumORAtaSocio", Com({{"pSeqAta", "1"}, {"pCodigoEmpresa", "1"}}));
     std::vector<std::string> atas;
     for (const TkpxSectionPrinted& secao : Secoes(*impresso.Report))

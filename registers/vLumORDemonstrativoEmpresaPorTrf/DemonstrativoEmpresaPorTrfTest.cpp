@@ -2,9 +2,6 @@
 // the movements of 2023 and 2024), with the lines of 2023 worked out by hand.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <memory>
 
 #include "registers/tests/SecoesImpressas.h"
 #include "tests/support/Golden.h"
@@ -130,14 +127,8 @@ TEST_F(DemonstrativoEmpresaPorTrf, EndDateAndMonthLimit) {
 
 TEST_F(DemonstrativoEmpresaPorTrf, MonthOfTheMovedEndHasItsColumnAndItsMovements) {
     // Task 11 of 1 / 1 done on 05/04/2023.
-    sqlite3* banco = nullptr;
-    ASSERT_EQ(sqlite3_open(database.Path().c_str(), &banco), SQLITE_OK);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> dono(banco, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(banco,
-                           "INSERT INTO MOVIMENTOTAREFA (SEQMOVIMENTOTAREFA, CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, "
-                           "DATATAREFA, SITUACTAREFA, CODIGOUSUARIORESP) VALUES (10, 1, 1, 11, '2023-04-05', 1, 1)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    database.Execute("INSERT INTO MOVIMENTOTAREFA (SEQMOVIMENTOTAREFA, CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, "
+                     "DATATAREFA, SITUACTAREFA, CODIGOUSUARIORESP) VALUES (10, 1, 1, 11, '2023-04-05', 1, 1)");
     // 10/03 ends on 09/04 and 29/03 on 28/04; only the first period holds the movement of 20/01.
     struct Caso {
         std::string inicio, fim;

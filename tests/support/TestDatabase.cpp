@@ -36,6 +36,13 @@ TestDatabase::TestDatabase(const std::string& fixture) {
     connection_ = std::make_unique<Nutildb::TnConexao>(path_);
 }
 
+void TestDatabase::Execute(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK) throw Exception("não foi possível abrir " + path_);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(db, sqlite3_close);
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) throw Exception(sqlite3_errmsg(db));
+}
+
 TestDatabase::~TestDatabase() {
     connection_.reset();
     std::filesystem::remove(path_);

@@ -12,6 +12,9 @@ public:
     explicit TestDatabase(const std::string& fixture);
     ~TestDatabase();
     const std::string& Path() const { return path_; }
+    // Runs SQL on the database through a connection of its own (a test changing its fixture);
+    // an SQL error raises an exception with SQLite's message.
+    void Execute(const std::string& sql) const;
 
 private:
     std::string path_;
