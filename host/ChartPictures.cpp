@@ -11,7 +11,7 @@ ChartPictures::ChartPictures(TkpxPrintSink& next, const std::string& directory, 
     : next_(next), directory_(directory), database_(std::move(database)) {
     std::error_code error;
     if (!std::filesystem::is_directory(directory, error))
-        throw Exception("O diretório dos gráficos não existe: " + directory);
+        throw Exception("--charts " + directory + ": o diretório não existe.");
 }
 
 void ChartPictures::SectionPrinted(const TkpxReport& report, const TkpxSectionPrinted& printed) {

@@ -197,5 +197,7 @@ TEST(ChartRendering, PrintWritesAPicturePerChartOnlyWhenTheRunSucceeds) {
                    " -p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pCodigoEmpresa=abc --charts " + falha.Path());
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(fs::is_empty(falha.Path()));
-    EXPECT_EQ(vlum("print vLumOGTarefaConcluida --db " + database.Path() + " --charts " + (falha / "nenhum")).status, 1);
+    outcome = vlum("print vLumOGTarefaConcluida --db " + database.Path() + " --charts " + (falha / "nenhum"));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "--charts " + (falha / "nenhum") + ": o diretório não existe.\n");
 }
