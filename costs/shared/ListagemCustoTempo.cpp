@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "costtable/shared/ClassificacaoCusto.h"
-#include "platform/util/Nutil.h"
+#include "costtable/shared/LinhasCusto.h"
 #include "platform/util/SysUtils.h"
 
 namespace {
@@ -31,22 +31,8 @@ void titulo(TnListagemCustoTempo& listagem, const std::string& texto) {
 
 // The lines of one block (band 9, percentage of the module's total); the block's total.
 double linhasContas(TnListagemCustoTempo& listagem, TnClientDataSet& contas, const char* parametroTotal) {
-    TField* codigo = contas.FieldByName("CODIGOCUSTOESCRIT");
-    TField* descricao = contas.FieldByName("DESCRCUSTOESCRIT");
-    TField* valor = contas.FieldByName("VALORCUSTO");
     TnBasePercentual base(listagem.modulo, parametroTotal);
-    double total = 0;
-    listagem.progresso.Iniciar(contas.RecordCount());
-    for (contas.First(); !contas.Eof(); contas.Next()) {
-        listagem.Param("RD11", codigo->AsString());
-        listagem.Param("RD12", descricao->AsString());
-        listagem.Param("RD13", ValorTabela(valor->AsFloat()));
-        listagem.Param("RD14", base.Percentual(valor->AsFloat()));
-        total += valor->AsFloat();
-        listagem.Banda(9);
-        listagem.progresso.Avancar();
-    }
-    return total;
+    return ImprimirLinhasCusto(listagem, contas, "CODIGOCUSTOESCRIT", "DESCRCUSTOESCRIT", &base);
 }
 
 std::optional<double> contasAnalitico(TnListagemCustoTempo& listagem) {
@@ -86,20 +72,7 @@ double blocoDepartamentosSintetico(TnListagemCustoTempo& listagem, const char* c
     TnClientDataSet& departamentos = listagem.Conjunto(conjunto);
     departamentos.SetIndexFieldNames("CODIGODPTOESCRIT");
     titulo(listagem, rotulo);
-    TField* codigo = departamentos.FieldByName("CODIGODPTOESCRIT");
-    TField* descricao = departamentos.FieldByName("DESCRDPTOESCRIT");
-    TField* valor = departamentos.FieldByName("VALORCUSTO");
-    double total = 0;
-    listagem.progresso.Iniciar(departamentos.RecordCount());
-    for (departamentos.First(); !departamentos.Eof(); departamentos.Next()) {
-        listagem.Param("RD11", codigo->AsString());
-        listagem.Param("RD12", descricao->AsString());
-        listagem.Param("RD13", ValorTabela(valor->AsFloat()));
-        listagem.Param("RD14", "");
-        total += valor->AsFloat();
-        listagem.Banda(9);
-        listagem.progresso.Avancar();
-    }
+    const double total = ImprimirLinhasCusto(listagem, departamentos, "CODIGODPTOESCRIT", "DESCRDPTOESCRIT", nullptr);
     listagem.Sublinhado();
     listagem.Total(rotuloTotal, total, {10, 11});
     return total;
@@ -135,51 +108,16 @@ const BlocoDepartamentos kFixos{"cdsCustoFixo",         "cdsDptoFixo",          
 const BlocoDepartamentos kVariaveis{"cdsCustoVariavel",        "cdsDptoVariavel",          "TOTALCUSTO",
                                     "Custos Variáveis",        "Total Custo Variaveis: ", "Total Custos Variaveis: "};
 
-// The walk of one block: department headers, cost lines with their share of the department's
-// total, and the department totals from the totals set (0 for a department the set lacks;
-// the last one only when the set has it); the sum of the printed department totals.
+// The walk of one block, its department totals under a rule, each with its label.
 double linhasDepartamentos(TnListagemCustoTempo& listagem, const BlocoDepartamentos& bloco) {
-    TnClientDataSet& custos = listagem.Conjunto(bloco.custos);
-    TnClientDataSet& departamentos = listagem.Conjunto(bloco.departamentos);
-    TField* departamento = custos.FieldByName("CODIGODPTOESCRIT");
-    TField* descrDepartamento = custos.FieldByName("DESCRDPTOESCRIT");
-    TField* codigo = custos.FieldByName("CODIGOCUSTOESCRIT");
-    TField* descricao = custos.FieldByName("DESCRCUSTOESCRIT");
-    TField* valor = custos.FieldByName(bloco.campoValor);
-    TField* valorDepartamento = departamentos.FieldByName("VALORCUSTO");
-    double total = 0;
-    double totalDepartamento = 0;
-    auto imprimirTotalDepartamento = [&](const char* rotulo) {
-        listagem.Sublinhado();
-        listagem.Total(rotulo, totalDepartamento, {10, 11});
-        total += totalDepartamento;
-    };
-    listagem.UltimoDpto = 0;
-    listagem.progresso.Iniciar(custos.RecordCount());
-    custos.First();
-    bool primeiraLinha = true;
-    while (!custos.Eof()) {
-        if (primeiraLinha || departamento->AsInteger() != listagem.UltimoDpto) {
-            totalDepartamento =
-                departamentos.FindKey({Variant(departamento->AsInteger())}) ? valorDepartamento->AsFloat() : 0.0;
-            titulo(listagem, "Departamento Escritório: " + FormatFloat("0000", departamento->AsInteger()) + " - " +
-                                 descrDepartamento->AsString());
-        }
-        listagem.UltimoDpto = departamento->AsInteger();
-        primeiraLinha = false;
-        listagem.Param("RD11", codigo->AsString());
-        listagem.Param("RD12", descricao->AsString());
-        listagem.Param("RD13", ValorTabela(valor->AsFloat()));
-        listagem.Param("RD14", ValorTabela(Nutil::Dividir(valor->AsFloat(), totalDepartamento) * 100));
-        listagem.Banda(9);
-        custos.Next();
-        if (!custos.Eof() && departamento->AsInteger() != listagem.UltimoDpto)
-            imprimirTotalDepartamento(bloco.totalDepartamento);
-        listagem.progresso.Avancar();
-    }
-    if (!primeiraLinha && departamentos.FindKey({Variant(listagem.UltimoDpto)}))
-        imprimirTotalDepartamento(bloco.totalUltimoDepartamento);
-    return total;
+    return ImprimirDepartamentosAnaliticos(listagem, listagem.Conjunto(bloco.custos),
+                                           listagem.Conjunto(bloco.departamentos), bloco.campoValor,
+                                           [&](double totalDepartamento, bool ultimo) {
+                                               listagem.Sublinhado();
+                                               listagem.Total(ultimo ? bloco.totalUltimoDepartamento
+                                                                     : bloco.totalDepartamento,
+                                                              totalDepartamento, {10, 11});
+                                           });
 }
 
 double departamentosAnalitico(TnListagemCustoTempo& listagem) {

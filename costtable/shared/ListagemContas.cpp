@@ -2,9 +2,8 @@
 // analytic (one line per account) and along the classification tree.
 
 #include "costtable/shared/ClassificacaoCusto.h"
-#include "costtable/shared/ListagemTabelaCustos.h"
+#include "costtable/shared/LinhasCusto.h"
 #include "costtable/shared/PercursoArvore.h"
-#include "platform/util/Nutil.h"
 #include "platform/util/SysUtils.h"
 
 namespace {
@@ -31,21 +30,8 @@ double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoConta
     listagem.Legenda("fixovariavel", bloco.titulo);
     listagem.Imprimir(8);
     listagem.Imprimir(13);
-    TField* codigo = contas.FieldByName("CODIGOCUSTOESCRIT");
-    TField* descricao = contas.FieldByName("DESCRCUSTOESCRIT");
-    TField* valor = contas.FieldByName("VALORCUSTO");
     TnBasePercentual base(listagem.modulo, bloco.parametroTotal);
-    double total = 0;
-    listagem.progresso.Iniciar(contas.RecordCount());
-    for (contas.First(); !contas.Eof(); contas.Next()) {
-        listagem.Legenda("detalhe21", codigo->AsString());
-        listagem.Legenda("detalhe22", descricao->AsString());
-        listagem.Legenda("detalhe23", ValorTabela(valor->AsFloat()));
-        listagem.Legenda("percentual", base.Percentual(valor->AsFloat()));
-        total += valor->AsFloat();
-        listagem.Imprimir(10);
-        listagem.progresso.Avancar();
-    }
+    const double total = ImprimirLinhasCusto(listagem, contas, "CODIGOCUSTOESCRIT", "DESCRCUSTOESCRIT", &base);
     listagem.Legenda("dptoTotal", bloco.totalBloco);
     listagem.Legenda("total", ValorTabela(total));
     listagem.Imprimir(12);

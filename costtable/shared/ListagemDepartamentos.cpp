@@ -2,7 +2,7 @@
 // totals), analytic (cost lines per department) and along the classification tree.
 
 #include "costtable/shared/ClassificacaoCusto.h"
-#include "costtable/shared/ListagemTabelaCustos.h"
+#include "costtable/shared/LinhasCusto.h"
 #include "costtable/shared/PercursoArvore.h"
 #include "platform/util/Nutil.h"
 #include "platform/util/SysUtils.h"
@@ -27,16 +27,6 @@ const BlocoDepartamentos kVariaveis{"cdsDptoVariavel",        "cdsCustoVariavel"
                                     "cdsCustoDptoTotalVariavel", "Custos Variáveis",    "Total Custo Variável: ",
                                     "Total Custo Variável: ", "Total Geral Custos Variáveis: "};
 
-std::string cabecalhoDepartamento(int departamento, const std::string& descricao) {
-    return "Departamento Escritório: " + FormatFloat("0000", departamento) + " - " + descricao;
-}
-
-// The department's total in its totals set (indexed by department); 0 for a department the
-// set lacks.
-double totalDoDepartamento(TnClientDataSet& departamentos, TField* valor, int departamento) {
-    return departamentos.FindKey({Variant(departamento)}) ? valor->AsFloat() : 0.0;
-}
-
 // One block of the analytic listing by department: each department's header, its cost lines
 // with their share of the department's total, and that total from the totals set; the block's
 // total. Department 0 (costs without a department) is looked up and totalled like any other.
@@ -49,43 +39,13 @@ double imprimirBlocoAnalitico(TnListagemTabelaCustos& listagem, const BlocoDepar
     listagem.Legenda("fixovariavel", bloco.titulo);
     listagem.Imprimir(8);
     listagem.Imprimir(13);
-    listagem.UltimoDpto = 0;
-    TField* departamento = custos.FieldByName("CODIGODPTOESCRIT");
-    TField* descrDepartamento = custos.FieldByName("DESCRDPTOESCRIT");
-    TField* codigo = custos.FieldByName("CODIGOCUSTOESCRIT");
-    TField* descricao = custos.FieldByName("DESCRCUSTOESCRIT");
-    TField* valor = custos.FieldByName(bloco.campoValor);
-    TField* valorDepartamento = departamentos.FieldByName("VALORCUSTO");
-    double total = 0;
-    double totalDepartamento = 0;
-    auto imprimirTotalDepartamento = [&] {
-        listagem.Legenda("dptoTotal", bloco.totalDepartamento);
-        listagem.Legenda("total", ValorTabela(totalDepartamento));
-        total += totalDepartamento;
-        listagem.Imprimir(12);
-        listagem.Imprimir(11);
-    };
-    listagem.progresso.Iniciar(custos.RecordCount());
-    custos.First();
-    bool primeiraLinha = true;
-    while (!custos.Eof()) {
-        if (primeiraLinha || departamento->AsInteger() != listagem.UltimoDpto) {
-            totalDepartamento = totalDoDepartamento(departamentos, valorDepartamento, departamento->AsInteger());
-            listagem.Legenda("quebra", cabecalhoDepartamento(departamento->AsInteger(), descrDepartamento->AsString()));
-            listagem.Imprimir(9);
-        }
-        listagem.UltimoDpto = departamento->AsInteger();
-        primeiraLinha = false;
-        listagem.Legenda("detalhe21", codigo->AsString());
-        listagem.Legenda("detalhe22", descricao->AsString());
-        listagem.Legenda("detalhe23", ValorTabela(valor->AsFloat()));
-        listagem.Legenda("percentual", ValorTabela(Nutil::Dividir(valor->AsFloat(), totalDepartamento) * 100));
-        listagem.Imprimir(10);
-        custos.Next();
-        if (!custos.Eof() && departamento->AsInteger() != listagem.UltimoDpto) imprimirTotalDepartamento();
-        listagem.progresso.Avancar();
-    }
-    if (!primeiraLinha && departamentos.FindKey({Variant(listagem.UltimoDpto)})) imprimirTotalDepartamento();
+    const double total =
+        ImprimirDepartamentosAnaliticos(listagem, custos, departamentos, bloco.campoValor, [&](double totalDepartamento, bool) {
+            listagem.Legenda("dptoTotal", bloco.totalDepartamento);
+            listagem.Legenda("total", ValorTabela(totalDepartamento));
+            listagem.Imprimir(12);
+            listagem.Imprimir(11);
+        });
     listagem.ImprimirTotalGeral(bloco.totalGeral, total);
     return total;
 }
@@ -111,7 +71,7 @@ double ImprimirBlocoDepartamentosArvore(TnListagemTabelaCustos& listagem, bool v
                 somaDepartamento = 0;
                 listagem.Imprimir(primeiroDepartamento ? 13 : 11);
                 primeiroDepartamento = false;
-                listagem.Legenda("quebra", cabecalhoDepartamento(departamento, percurso.DescrDepartamento().AsString()));
+                listagem.Legenda("quebra", CabecalhoDepartamento(departamento, percurso.DescrDepartamento().AsString()));
                 listagem.Imprimir(9);
             }
             if (CountLevels(percurso.Classificacao().AsString()) == 1) basePercentual = montante;
@@ -141,19 +101,7 @@ void ImprimirDepartamentosSintetico(TnListagemTabelaCustos& listagem) {
         listagem.Cabecalhos("Departamento", "Descrição", "Total");
         listagem.Legenda("fixovariavel", bloco->titulo);
         listagem.Imprimir(8);
-        TField* codigo = departamentos.FieldByName("CODIGODPTOESCRIT");
-        TField* descricao = departamentos.FieldByName("DESCRDPTOESCRIT");
-        TField* valor = departamentos.FieldByName("VALORCUSTO");
-        double total = 0;
-        listagem.progresso.Iniciar(departamentos.RecordCount());
-        for (departamentos.First(); !departamentos.Eof(); departamentos.Next()) {
-            listagem.Legenda("detalhe21", codigo->AsString());
-            listagem.Legenda("detalhe22", descricao->AsString());
-            listagem.Legenda("detalhe23", ValorTabela(valor->AsFloat()));
-            total += valor->AsFloat();
-            listagem.Imprimir(10);
-            listagem.progresso.Avancar();
-        }
+        const double total = ImprimirLinhasCusto(listagem, departamentos, "CODIGODPTOESCRIT", "DESCRDPTOESCRIT", nullptr);
         listagem.Legenda("DptoTotal", bloco->totalSintetico);
         listagem.Legenda("Total", ValorTabela(total));
         listagem.Imprimir(12);
