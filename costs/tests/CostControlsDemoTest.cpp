@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <map>
 
-#include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
 #include "platform/office/Vlumsfuncoes_u.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -45,19 +45,7 @@ std::map<int, std::map<int, int64_t>> lancamentosPorModulo(const std::string& in
 
 }  // namespace
 
-class CostControlsDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        path_ = ScratchPath("controle-demo.db");
-        DemoDatabase::Criar(path_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
-
-    static std::string path_;
-    Nutildb::TnConexao conexao_{path_};
-};
-
-std::string CostControlsDemo::path_;
+class CostControlsDemo : public DemoDatabaseSuite {};
 
 TEST_F(CostControlsDemo, ViewFoldsEverySubDivisionIntoItsMainModule) {
     Nutildb::TnSQLDataSet modulos =

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <map>
 
-#include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -33,19 +33,7 @@ std::string horas(double minutos) {
 
 }  // namespace
 
-class MonthlyFollowUpDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        path_ = ScratchPath("acomp-demo.db");
-        DemoDatabase::Criar(path_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
-
-    static std::string path_;
-    Nutildb::TnConexao conexao_{path_};
-};
-
-std::string MonthlyFollowUpDemo::path_;
+class MonthlyFollowUpDemo : public DemoDatabaseSuite {};
 
 // The first quarter of 2025 in minutes: every company's months and the TOTAL line against the
 // time recorded by users not ending in #Q.

@@ -12,10 +12,10 @@
 #include <map>
 
 #include "costs/shared/TempoCustoEmpresas.h"
-#include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
 #include "platform/util/Nutil.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/ScratchPath.h"
 #include "tests/support/TestDatabase.h"
 
@@ -62,19 +62,7 @@ public:
 
 }  // namespace
 
-class TimeCostDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        path_ = ScratchPath("custotempo-demo.db");
-        DemoDatabase::Criar(path_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
-
-    static std::string path_;
-    Nutildb::TnConexao conexao_{path_};
-};
-
-std::string TimeCostDemo::path_;
+class TimeCostDemo : public DemoDatabaseSuite {};
 
 // Hours and labour of the users section: every user but the "#Q" account, at the cost per hour
 // of the latest history row up to the month's end (none: 0).

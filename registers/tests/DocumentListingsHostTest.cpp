@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -65,17 +65,7 @@ TEST(DocumentListingsHost, MalformedDateInThePeriodModeFailsAndLeavesNoFile) {
     }
 }
 
-class DocumentListingsDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        path_ = Temporario("demo.db");
-        DemoDatabase::Criar(path_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
-    static std::string path_;
-};
-
-std::string DocumentListingsDemo::path_;
+class DocumentListingsDemo : public DemoDatabaseSuite {};
 
 // Each listed document prints one "Documento: " line in the text of the listing by establishment.
 TEST_F(DocumentListingsDemo, DueLinesOfThePeriodMatchTheDocumentsDueInIt) {

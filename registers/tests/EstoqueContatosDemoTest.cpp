@@ -5,10 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "db/DemoDatabase.h"
 #include "platform/util/SysUtils.h"
 #include "registers/tests/SecoesImpressas.h"
-#include "tests/support/ScratchPath.h"
+#include "tests/support/DemoDatabaseSuite.h"
 
 namespace {
 
@@ -22,18 +21,7 @@ std::vector<std::string> Valores(const std::string& consulta, const std::string&
 
 }  // namespace
 
-class RegistrosNoDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        caminho_ = ScratchPath("registros-demo.db");
-        std::filesystem::remove(caminho_);
-        DemoDatabase::Criar(caminho_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(caminho_); }
-
-    static inline std::string caminho_;
-    Nutildb::TnConexao conexao_{caminho_};
-};
+class RegistrosNoDemo : public DemoDatabaseSuite {};
 
 TEST_F(RegistrosNoDemo, StockBalancesMatchTheMovements) {
     const auto secoes = SecoesImpressas("vLumORPosicaoEstoque", {{"pDataEmissao", "31/12/2025"}, {"pListarZerado", "1"}});
@@ -93,7 +81,7 @@ TEST_F(RegistrosNoDemo, AllSevenPrintInBothFormats) {
         {"vLumORAtividade", "-p pTipoRel=2"}};
     for (const auto& [plugin, parametros] : relatorios) {
         SCOPED_TRACE(plugin);
-        const std::string base = "print " + plugin + " --db " + caminho_ + " " + parametros;
+        const std::string base = "print " + plugin + " --db " + path_ + " " + parametros;
         const SaidaVlum texto = ExecutarVlum(base + " --format text");
         EXPECT_EQ(texto.status, 0) << texto.erro;
         EXPECT_FALSE(texto.saida.empty());

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -35,19 +35,7 @@ int64_t contar(const std::string& sql) {
 
 }  // namespace
 
-class TaskMovementDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        path_ = ScratchPath("tarefas-demo.db");
-        DemoDatabase::Criar(path_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
-
-    static std::string path_;
-    Nutildb::TnConexao conexao_{path_};
-};
-
-std::string TaskMovementDemo::path_;
+class TaskMovementDemo : public DemoDatabaseSuite {};
 
 TEST_F(TaskMovementDemo, OfficeTotalsAreTheCompaniesPerTaskAndSituation) {
     const std::string porTarefa =

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 
-#include "db/DemoDatabase.h"
 #include "platform/util/Nutil.h"
 #include "registers/tests/SecoesImpressas.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/Golden.h"
 
 namespace {
@@ -18,19 +17,7 @@ const ParameterValues kAnoDemo = {{"pDataIni", "01/01/2025"}, {"pDataFim", "01/1
 
 }  // namespace
 
-class TaskRegistersDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        path_ = ScratchPath("registros-tarefas-demo.db");
-        DemoDatabase::Criar(path_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
-
-    static std::string path_;
-    Nutildb::TnConexao conexao_{path_};
-};
-
-std::string TaskRegistersDemo::path_;
+class TaskRegistersDemo : public DemoDatabaseSuite {};
 
 TEST_F(TaskRegistersDemo, ForecastTotalOfEachUser) {
     // No user and the administrator both read as user 0.

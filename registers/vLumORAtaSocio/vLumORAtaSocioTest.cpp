@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
-#include "db/DemoDatabase.h"
 #include "platform/accounting/Nctbsfuncoes_u.h"
 #include "platform/accounting/Wvconsts.h"
 #include "platform/datamodules/nDMDBXDataModel.h"
 #include "registers/tests/SecoesImpressas.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/Golden.h"
 
 namespace {
@@ -315,18 +314,7 @@ TEST_F(AtaSocio, StoredMinutePrintsAsItStands) {
     EXPECT_EQ(atas, std::vector<std::string>{"[Step_1.NomeEmpresa]"});
 }
 
-class AtaSocioNoDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        caminho_ = ScratchPath("atasocio-demo.db");
-        std::filesystem::remove(caminho_);
-        DemoDatabase::Criar(caminho_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(caminho_); }
-
-    static inline std::string caminho_;
-    Nutildb::TnConexao conexao_{caminho_};
-};
+class AtaSocioNoDemo : public DemoDatabaseSuite {};
 
 // The minutes printed per company and each partner's capital, against SQL on the tables.
 TEST_F(AtaSocioNoDemo, MinutesAndPartnersMatchTheTables) {
@@ -362,7 +350,7 @@ TEST_F(AtaSocioNoDemo, PrintsThroughVlumInBothFormats) {
     for (const std::string definicao : {"vLumORAtaSocio", "vLumORAtaSocioExtrato"}) {
         for (const std::string formato : {"text", "transcript"}) {
             SCOPED_TRACE(definicao + " " + formato);
-            const SaidaVlum saida = ExecutarVlum("print vLumORAtaSocio --definition " + definicao + " --db " + caminho_ +
+            const SaidaVlum saida = ExecutarVlum("print vLumORAtaSocio --definition " + definicao + " --db " + path_ +
                                                  " -p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025 -p pAssinSocio=1"
                                                  " -p pIncluirLogo=1 --format " + formato);
             EXPECT_EQ(saida.status, 0) << saida.erro;

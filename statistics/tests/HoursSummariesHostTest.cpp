@@ -11,11 +11,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "tests/support/Golden.h"
-#include "tests/support/TestDatabase.h"
-#include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
+#include "tests/support/DemoDatabaseSuite.h"
+#include "tests/support/Golden.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -44,15 +44,8 @@ bool Contem(const std::string& texto, const std::string& trecho) { return texto.
 
 }  // namespace
 
-class HoursSummariesOnTheDemoDatabase : public ::testing::Test {
+class HoursSummariesOnTheDemoDatabase : public DemoDatabaseSuite {
 protected:
-    static void SetUpTestSuite() {
-        path_ = ScratchPath("horas-host.db");
-        std::filesystem::remove(path_);
-        DemoDatabase::Criar(path_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
-
     // Prints in both formats; each must succeed and the transcript must be JSON lines.
     static std::pair<Saida, Saida> ImprimirNosDoisFormatos(const std::string& plugin, const std::string& parametros) {
         const std::string base = "print " + plugin + " --db " + path_ + " " + parametros;
@@ -70,11 +63,7 @@ protected:
         EXPECT_GT(linhas, 10u);
         return {texto, transcricao};
     }
-
-    static std::string path_;
 };
-
-std::string HoursSummariesOnTheDemoDatabase::path_;
 
 TEST_F(HoursSummariesOnTheDemoDatabase, MonthlySummaryPrints) {
     const auto [texto, transcricao] = ImprimirNosDoisFormatos(

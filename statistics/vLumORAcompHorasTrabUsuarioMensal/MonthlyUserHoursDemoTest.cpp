@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <map>
 
-#include "tests/support/TestDatabase.h"
-#include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/ScratchPath.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -33,19 +33,7 @@ std::string parametro(const TkpxPairs& params, const std::string& nome) {
 
 }  // namespace
 
-class MonthlyUserHoursDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        path_ = ScratchPath("horas-demo.db");
-        DemoDatabase::Criar(path_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
-
-    static std::string path_;
-    Nutildb::TnConexao conexao_{path_};
-};
-
-std::string MonthlyUserHoursDemo::path_;
+class MonthlyUserHoursDemo : public DemoDatabaseSuite {};
 
 // The lines with seconds of both analytic layouts, summed per user, against the time each user
 // recorded in 2025 on the office and on the companies of the register.

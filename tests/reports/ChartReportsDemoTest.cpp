@@ -7,12 +7,11 @@
 #include <map>
 
 #include "RunVlum.h"
-#include "db/DemoDatabase.h"
 #include "host/PluginDirectory.h"
 #include "platform/office/Nutilpersonal.h"
 #include "platform/office/Vlumsfuncoes_u.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/Golden.h"
-#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -42,19 +41,7 @@ Pontos consultar(const std::string& sql) {
 
 }  // namespace
 
-class ChartReportsDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        path_ = ScratchPath("graficos-demo.db");
-        DemoDatabase::Criar(path_);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove(path_); }
-
-    static std::string path_;
-    Nutildb::TnConexao conexao_{path_};
-};
-
-std::string ChartReportsDemo::path_;
+class ChartReportsDemo : public DemoDatabaseSuite {};
 
 TEST_F(ChartReportsDemo, EntryCountsFoldedByModuleInOneChart) {
     Pontos esperados;
