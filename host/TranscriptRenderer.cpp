@@ -34,14 +34,15 @@ ordered_json chartOf(const TkpxChartSnapshot& chart) {
     return {{"title", chart.Title}, {"legend", chart.Legend}, {"textStyle", chart.TextStyle}, {"series", series}};
 }
 
-ordered_json sectionLine(const TkpxSectionPrinted& printed) {
+// withRow: whether the line carries the main data set's row.
+ordered_json sectionLine(const TkpxSectionPrinted& printed, bool withRow) {
     ordered_json line;
     line["section"] = printed.Section;
     line["page"] = printed.Page;
     if (printed.FirstLine > 0) line["firstLine"] = printed.FirstLine;
     line["params"] = objectOf(printed.Params);
     line["captions"] = objectOf(printed.Captions);
-    if (!printed.Row.empty()) line["row"] = objectOf(printed.Row);
+    if (withRow) line["row"] = objectOf(printed.Row);
     if (!printed.Styles.empty()) line["styles"] = objectOf(printed.Styles);
     if (!printed.Charts.empty()) {
         ordered_json charts = ordered_json::object();
@@ -61,7 +62,11 @@ ordered_json sectionLine(const TkpxSectionPrinted& printed) {
 }  // namespace
 
 void TranscriptWriter::SectionPrinted(const TkpxReport&, const TkpxSectionPrinted& printed) {
-    out_ << sectionLine(printed).dump() << "\n";
+    // A row is written once, on the first line printed with it: the sections after it that print
+    // with the same row leave it out, however large it is.
+    const bool newRow = !printed.Row.empty() && printed.Row != lastRow_;
+    out_ << sectionLine(printed, newRow).dump() << "\n";
+    if (newRow) lastRow_ = printed.Row;
 }
 
 void TranscriptWriter::ProgressStep(const TkpxProgress& progress) {

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "host/TextRenderer.h"
+#include "host/TranscriptRenderer.h"
+
 #include "registers/tests/SecoesImpressas.h"
 #include "tests/support/Golden.h"
 
@@ -27,4 +35,63 @@ TEST_F(ContatoHistorico, FiguresWorkedOutByHand) {
     std::vector<int> ordem;
     for (const SecaoImpressa& secao : secoes) ordem.push_back(secao.secao);
     EXPECT_EQ(ordem, (std::vector<int>{1, 8, 9, 8, 9, 9, 9, 8, 9, 9, 8}));
+}
+
+namespace {
+
+// Keeps what is written and refuses to grow past a limit, so that a runaway transcript fails
+// the test at once instead of filling memory.
+class LimitedBuffer : public std::streambuf {
+public:
+    explicit LimitedBuffer(size_t limit) : limit_(limit) {}
+    const std::string& Text() const { return text_; }
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        if (text_.size() + static_cast<size_t>(count) > limit_)
+            throw std::length_error("transcript past " + std::to_string(limit_) + " bytes");
+        text_.append(data, static_cast<size_t>(count));
+        return count;
+    }
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char one = traits_type::to_char_type(c);
+        xsputn(&one, 1);
+        return c;
+    }
+
+private:
+    size_t limit_;
+    std::string text_;
+};
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+// A detail of 600 KB in 100 000 paragraphs prints a section per paragraph. The transcript
+// writes the row that holds it once, with the contact's first line, and stays within a small
+// multiple of the text: the fixture's four contacts give four lines with a row.
+TEST_F(ContatoHistorico, TranscriptWritesEachRowOnce) {
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 100000; ++i) rtf += "\\par x";
+    rtf += "}";
+    database.Execute("update CONTATOHISTORICO set DETALHCONTATO = '" + rtf + "' where SEQCONTATOHIST = 4");
+
+    std::ostringstream text;
+    TextWriter textWriter(text);
+    PrintPlugin("vLumORContatoHistorico", {}, nullptr, &textWriter);
+    EXPECT_EQ(Occurrences(text.str(), "\n    x\n"), 100000u) << "one line per paragraph";
+
+    LimitedBuffer buffer(20 * text.str().size());
+    std::ostream transcript(&buffer);
+    transcript.exceptions(std::ios::badbit);
+    TranscriptWriter transcriptWriter(transcript);
+    ASSERT_NO_THROW(PrintPlugin("vLumORContatoHistorico", {}, nullptr, &transcriptWriter));
+    EXPECT_EQ(Occurrences(buffer.Text(), "\"row\":"), 4u);
+    EXPECT_EQ(Occurrences(buffer.Text(), nlohmann::json(rtf).dump()), 1u);
 }

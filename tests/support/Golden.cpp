@@ -12,11 +12,11 @@
 #include "host/TranscriptRenderer.h"
 
 PrintedReport PrintPlugin(const std::string& pluginName, const ParameterValues& parameters,
-                          const std::function<void(ReportDefinition&)>& adjust) {
+                          const std::function<void(ReportDefinition&)>& adjust, TkpxPrintSink* sink) {
     PluginLibrary plugin(PluginPath(DefaultPluginDirectory(), pluginName));
     ReportDefinition definition = ReportDefinition::Load(DefinitionPath(pluginName));
     if (adjust) adjust(definition);
-    return PrintReport(plugin, definition, parameters);
+    return PrintReport(plugin, definition, parameters, nullptr, sink);
 }
 
 ChartPoints PrintedChartPoints(const PrintedReport& printed) {

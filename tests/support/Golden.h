@@ -39,9 +39,11 @@ void ExpectGoldenCasos(const std::string& plugin, const std::string& golden, con
 // The same with every case's text rendering.
 void ExpectGoldenTextoCasos(const std::string& plugin, const std::string& golden, const std::vector<GoldenCaso>& casos);
 
-// Prints the plug-in with its own definition (changed first by adjust, if given).
+// Prints the plug-in with its own definition (changed first by adjust, if given), to sink as
+// it prints when one is given, otherwise to the report's recorder.
 PrintedReport PrintPlugin(const std::string& plugin, const ParameterValues& parameters,
-                          const std::function<void(ReportDefinition&)>& adjust = nullptr);
+                          const std::function<void(ReportDefinition&)>& adjust = nullptr,
+                          TkpxPrintSink* sink = nullptr);
 
 // Label and value of every point of the first series of each chart the report printed, in order.
 using ChartPoints = std::vector<std::pair<std::string, double>>;
