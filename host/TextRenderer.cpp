@@ -14,6 +14,15 @@ namespace {
 // their bytes.
 using Line = std::u32string;
 
+// What a line shows of a character: a TAB is a blank, and every other control character (C0,
+// DEL, C1) a "?", so that stored text can neither break a line nor drive the terminal.
+char32_t shown(char32_t code) {
+    if (code == U'\t') return U' ';
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return U'?';
+    return code;
+}
+
+// The characters a line shows of UTF-8 text (a memo's line ends are split off before).
 std::u32string decode(const std::string& text) {
     std::u32string result;
     result.reserve(text.size());
@@ -23,7 +32,7 @@ std::u32string decode(const std::string& text) {
         char32_t code = length == 1 ? lead : lead & (0x7F >> length);
         for (size_t k = 1; k < length && i + k < text.size(); ++k)
             code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        result.push_back(code);
+        result.push_back(shown(code));
         i += length;
     }
     return result;
@@ -122,8 +131,14 @@ std::string TextWriter::Messages(const TkpxReport& report) const { return TextMe
 
 std::string TextMessages(const TkpxReport& report) {
     if (report.Messages().empty()) return "";
-    std::string text = (report.MessageColumns().empty() ? std::string("Mensagem") : report.MessageColumns().front()) + "\n";
-    for (const TkpxMessage& message : report.Messages()) text += messageKind(message.Kind) + ": " + message.Text + "\n";
+    std::string text;
+    encode(decode(report.MessageColumns().empty() ? std::string("Mensagem") : report.MessageColumns().front()), text);
+    text += "\n";
+    for (const TkpxMessage& message : report.Messages()) {
+        text += messageKind(message.Kind) + ": ";
+        encode(decode(message.Text), text);
+        text += "\n";
+    }
     return text;
 }
 

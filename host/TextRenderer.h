@@ -7,7 +7,9 @@
 // The printed pages as plain text: each section laid out as its objects say (line within the
 // section, column, width, alignment), pages separated by a rule. A chart is drawn as a bar chart
 // of text (ChartTextLines) in place of its object. The messages are the list's column title
-// ("Mensagem" unless the report configured another), then a line "KIND: TEXT" each.
+// ("Mensagem" unless the report configured another), then a line "KIND: TEXT" each. Texts show
+// no control character: a TAB prints as a blank, any other (a line feed outside a memo's line
+// ends, an ESC, a NUL...) as "?".
 class TextWriter : public ReportWriter {
 public:
     using ReportWriter::ReportWriter;

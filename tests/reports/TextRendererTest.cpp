@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/ChartText.h"
 #include "host/TextRenderer.h"
 #include "platform/report/Kpxclass.h"
 
@@ -49,4 +50,32 @@ TEST(TextRenderer, ObjectShownByASecondSectionPrintsThereAtItsPosition) {
     report.RepPrintSection(10);
     report.RepPrintSection(8);
     EXPECT_EQ(RenderText(report), "  0001  nota\n  0001\n");
+}
+
+// Stored text with control characters: a TAB prints as a blank, any other control character as
+// "?"; a memo still breaks at its line ends. Nothing reaches the terminal that could move the
+// cursor or send it a command, in the pages or in the messages.
+TEST(TextRenderer, ControlCharactersOfStoredTextPrintAsQuestionMarks) {
+    const std::string comandos = std::string("a\tb\nc\x1b[2J") + '\0' + "d\x7f\xc2\x9b" + "e\r";
+    TkpxReport report(10);
+    TkpxLayout& layout = report.Layout();
+    layout.AddSection(8, 4);
+    TkpxLabel& rotulo = layout.AddLabel(8, "Nome");
+    rotulo.Width = 20;
+    rotulo.SetLiteralCaption(comandos);
+    TkpxMemo& memo = layout.AddMemo(8, "Detalhe");
+    memo.Top = 1;
+    memo.Width = 20;
+    memo.SetLiteralCaption("um\tdois\r\ntr\x1bs");
+    TkpxGrafico& grafico = layout.AddChart(8, "Gráfico1", 1);
+    grafico.Top = 3;
+    grafico.Chart().GetSeries(0).Add(1, "F\x1b]0;x\x07");
+    report.RepPrintSection(8);
+    report.MsgMensagem(1, "aviso\n\x1b[31m");
+    EXPECT_EQ(RenderText(report), "a b?c?[2J?d??e?\n"
+                                  "um dois\n"
+                                  "tr?s\n"
+                                  "F?]0;x? " + std::string(kBarWidth, '#') + " 1\n"
+                                  "\n");
+    EXPECT_EQ(TextMessages(report), "Mensagem\nAviso: aviso??[31m\n");
 }
