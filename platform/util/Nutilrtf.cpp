@@ -41,6 +41,35 @@ char32_t DoCp1252(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? kCp1252Alto[byte - 0x80] : static_cast<char32_t>(byte);
 }
 
+// The length of the valid UTF-8 sequence of two to four bytes that begins at `inicio`, with its
+// code point in `codigo`; 0 when the bytes there form none (overlong forms and surrogates
+// included).
+size_t SequenciaUtf8(std::string_view texto, size_t inicio, char32_t& codigo) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(texto[i]); };
+    const unsigned char lider = byte(inicio);
+    size_t tamanho = 0;
+    unsigned char minimo = 0x80, maximo = 0xBF;  // range of the second byte
+    if (lider >= 0xC2 && lider <= 0xDF) {
+        tamanho = 2;
+    } else if (lider >= 0xE0 && lider <= 0xEF) {
+        tamanho = 3;
+        if (lider == 0xE0) minimo = 0xA0;
+        if (lider == 0xED) maximo = 0x9F;
+    } else if (lider >= 0xF0 && lider <= 0xF4) {
+        tamanho = 4;
+        if (lider == 0xF0) minimo = 0x90;
+        if (lider == 0xF4) maximo = 0x8F;
+    }
+    if (tamanho == 0 || inicio + tamanho > texto.size()) return 0;
+    if (byte(inicio + 1) < minimo || byte(inicio + 1) > maximo) return 0;
+    codigo = lider & (0x7F >> tamanho);
+    for (size_t k = 1; k < tamanho; ++k) {
+        if ((byte(inicio + k) & 0xC0) != 0x80) return 0;
+        codigo = (codigo << 6) | (byte(inicio + k) & 0x3F);
+    }
+    return tamanho;
+}
+
 int ValorHex(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -88,7 +117,7 @@ public:
                 case '\\': LerControle(); break;
                 case '\r':
                 case '\n': break;
-                default: Caractere(DoCp1252(static_cast<unsigned char>(c)));
+                default: Byte(static_cast<unsigned char>(c));
             }
         }
         FecharSubstituto();
@@ -96,6 +125,19 @@ public:
     }
 
 private:
+    // A byte of the text as it is stored: the start of a character in UTF-8 when it and the
+    // bytes after it form one, otherwise a character of the code page.
+    void Byte(unsigned char byte) {
+        char32_t codigo = 0;
+        const size_t tamanho = byte >= 0x80 ? SequenciaUtf8(rtf_, pos_ - 1, codigo) : 0;
+        if (tamanho == 0) {
+            Caractere(DoCp1252(byte));
+            return;
+        }
+        pos_ += tamanho - 1;
+        Caractere(codigo);
+    }
+
     // A character of the text; the fallback characters after \uN are dropped instead.
     void Caractere(char32_t c) {
         if (pularAlternativos_ > 0) {
@@ -223,8 +265,9 @@ private:
 }  // namespace
 
 std::string RTFToTXT(const std::string& rtf) {
-    if (rtf.rfind("{\\rtf", 0) != 0) return rtf;
-    return LeitorRtf(rtf).Ler();
+    const size_t inicio = rtf.find_first_not_of(" \t\r\n");
+    if (inicio == std::string::npos || rtf.compare(inicio, 5, "{\\rtf") != 0) return rtf;
+    return LeitorRtf(std::string_view(rtf).substr(inicio)).Ler();
 }
 
 }  // namespace Nutilrtf

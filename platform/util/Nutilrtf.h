@@ -6,9 +6,10 @@
 
 namespace Nutilrtf {
 
-// The plain text of an RTF document, in UTF-8. A text that does not begin with "{\rtf" comes
-// back unchanged.
-// - Read: groups; \par and \line as "\n", \tab as "\t"; \'hh in the document's code page
+// The plain text of an RTF document, in UTF-8. A text that does not begin with "{\rtf" (after
+// any blanks and line breaks, which are dropped) comes back unchanged.
+// - Read: groups; \par and \line as "\n", \tab as "\t"; the text's own bytes above 0x7F as
+//   UTF-8 where they form valid UTF-8, otherwise, like \'hh, in the document's code page
 //   (\ansicpg, 1252 when none is given; code pages other than 1252 are read as 1252);
 //   \uN (a negative N stands for N + 65536, surrogate pairs joined, a lone surrogate gives
 //   U+FFFD) followed by the \ucN fallback characters, which are skipped; \~ (no-break space),

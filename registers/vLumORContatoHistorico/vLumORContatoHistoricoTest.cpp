@@ -37,6 +37,22 @@ TEST_F(ContatoHistorico, FiguresWorkedOutByHand) {
     EXPECT_EQ(ordem, (std::vector<int>{1, 8, 9, 8, 9, 9, 9, 8, 9, 9, 8}));
 }
 
+// A detail typed in UTF-8 with blanks before its RTF prints as typed; control characters of the
+// stored texts (an ESC in a contact's name, a TAB, a NUL and an ESC in the detail) print as a
+// blank for the TAB and "?" for the others, so that `vlum` writes no control character but its
+// line ends.
+TEST_F(ContatoHistorico, StoredTextPrintsAsTypedWithoutControlCharacters) {
+    database.Execute("update CONTATO set NOMECONTATO = 'Maria\x1b[2J Clara' where CODIGOCONTATO = 7");
+    database.Execute("update CONTATOHISTORICO set DETALHCONTATO = ' \r\n{\\rtf1 Reunião José\\par a\\tab "
+                     "b\\''00c\\''1b[31m}' where SEQCONTATOHIST = 3");
+    const SaidaVlum saida = ExecutarVlum("print vLumORContatoHistorico --db " + database.Path());
+    ASSERT_EQ(saida.status, 0) << saida.erro;
+    EXPECT_NE(saida.saida.find("\nMaria?[2J Clara "), std::string::npos) << saida.saida;
+    EXPECT_NE(saida.saida.find("\n    Reunião José\n    a b?c?[31m\n"), std::string::npos) << saida.saida;
+    for (const char c : saida.saida)
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << "control character " << int{c};
+}
+
 namespace {
 
 // Keeps what is written and refuses to grow past a limit, so that a runaway transcript fails
