@@ -91,17 +91,24 @@ size_t Occurrences(const std::string& text, const std::string& what) {
 
 // A detail of 600 KB in 100 000 paragraphs prints a section per paragraph. The transcript
 // writes the row that holds it once, with the contact's first line, and stays within a small
-// multiple of the text: the fixture's four contacts give four lines with a row.
+// multiple of the text: the fixture's four contacts give four lines with a row. Under the
+// address sanitizer, where every copy of the row into a printed section takes a fresh mapping,
+// the detail is a tenth of that.
 TEST_F(ContatoHistorico, TranscriptWritesEachRowOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kParagraphs = 10000;
+#else
+    constexpr int kParagraphs = 100000;
+#endif
     std::string rtf = "{\\rtf1 ";
-    for (int i = 0; i < 100000; ++i) rtf += "\\par x";
+    for (int i = 0; i < kParagraphs; ++i) rtf += "\\par x";
     rtf += "}";
     database.Execute("update CONTATOHISTORICO set DETALHCONTATO = '" + rtf + "' where SEQCONTATOHIST = 4");
 
     std::ostringstream text;
     TextWriter textWriter(text);
     PrintPlugin("vLumORContatoHistorico", {}, nullptr, &textWriter);
-    EXPECT_EQ(Occurrences(text.str(), "\n    x\n"), 100000u) << "one line per paragraph";
+    EXPECT_EQ(Occurrences(text.str(), "\n    x\n"), static_cast<size_t>(kParagraphs)) << "one line per paragraph";
 
     LimitedBuffer buffer(20 * text.str().size());
     std::ostream transcript(&buffer);
