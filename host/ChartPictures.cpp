@@ -16,7 +16,8 @@ ChartPictures::ChartPictures(TkpxPrintSink& next, const std::string& directory, 
 
 void ChartPictures::SectionPrinted(const TkpxReport& report, const TkpxSectionPrinted& printed) {
     for (const TkpxChartSnapshot& chart : printed.Charts)
-        pictures_.emplace_back(report.Name() + "-" + std::to_string(pictures_.size() + 1) + ".svg", ChartSvg(chart));
+        pictures_.emplace_back(report.Name() + "-" + std::to_string(pictures_.size() + 1) + ".svg",
+                               ChartSvg(chart, printed.Captions));
     next_.SectionPrinted(report, printed);
 }
 

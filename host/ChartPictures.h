@@ -1,9 +1,9 @@
 #pragma once
 
-// `vlum print --charts DIR`: an SVG picture of every chart the report prints, passed on to the
-// report's writer meanwhile. The pictures are kept until the run has succeeded and then written
-// into DIR as DEFINITION-N.svg, N counting the charts in print order from 1: all of them, with
-// the report's own output, or none.
+// `vlum print --charts DIR`: an SVG picture of every chart the report prints, with the texts of
+// the section it prints in, passed on to the report's writer meanwhile. The pictures are kept
+// until the run has succeeded and then written into DIR as DEFINITION-N.svg, N counting the
+// charts in print order from 1: all of them, with the report's own output, or none.
 
 #include <string>
 #include <utility>

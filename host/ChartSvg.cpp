@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <sstream>
+#include <vector>
 
 #include "host/ChartText.h"
 #include "platform/util/SysUtils.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kMargin = 10;
 constexpr int kLineHeight = 22;
-constexpr int kCharWidth = 8;  // room a character of the labels takes, font size 14
+constexpr int kLabelGap = 6;  // between a label's end and its bar
 constexpr int kBarHeight = 14;
 constexpr int kValueRoom = 140;
 
@@ -40,36 +41,59 @@ std::string pixels(double value) {
     return std::string(buffer, end);
 }
 
-void text(std::ostringstream& out, const char* kind, int x, int y, const std::string& content) {
-    out << "  <text class=\"" << kind << "\" x=\"" << x << "\" y=\"" << y << "\">" << escaped(content) << "</text>\n";
+void text(std::ostringstream& out, const char* kind, int x, int y, const std::string& content, const char* anchor = nullptr) {
+    out << "  <text class=\"" << kind << "\" x=\"" << x << "\" y=\"" << y << "\"";
+    if (anchor) out << " text-anchor=\"" << anchor << "\"";
+    out << ">" << escaped(content) << "</text>\n";
+}
+
+// Room a text takes: 1 em a character, enough for the widest capitals.
+int room(const std::string& content) { return static_cast<int>(Utf8Length(content)) * kSvgEm; }
+
+// The lines of the section's captions, each caption's lines in turn, leaving out empty ones.
+std::vector<std::string> sectionLines(const TkpxPairs& captions) {
+    std::vector<std::string> lines;
+    for (const auto& caption : captions) {
+        std::istringstream memo(caption.second);
+        for (std::string line; std::getline(memo, line);)
+            if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace
 
-std::string ChartSvg(const TkpxChartSnapshot& chart) {
-    size_t labelWidth = 0;
+std::string ChartSvg(const TkpxChartSnapshot& chart, const TkpxPairs& sectionCaptions) {
+    int labelRoom = 0;
     for (const TkpxChartSeriesShot& series : chart.Series)
-        for (const TkpxChartPoint& point : series.Points) labelWidth = std::max(labelWidth, Utf8Length(point.Label));
-    const int barLeft = kMargin + static_cast<int>(labelWidth) * kCharWidth + kMargin;
+        for (const TkpxChartPoint& point : series.Points) labelRoom = std::max(labelRoom, room(point.Label));
+    const int labelEnd = kMargin + labelRoom;
+    const int barLeft = labelEnd + kLabelGap;
+    int width = barLeft + static_cast<int>(kSvgBarWidth) + kValueRoom;
 
     std::ostringstream body;
     int y = kMargin;
-    if (!chart.Title.empty()) text(body, "titulo", kMargin, y += kLineHeight, chart.Title);
-    for (const std::string& line : chart.Legend) text(body, "legenda", kMargin, y += kLineHeight, line);
+    const auto line = [&](const char* kind, const std::string& content) {
+        text(body, kind, kMargin, y += kLineHeight, content);
+        width = std::max(width, kMargin + room(content) + kMargin);
+    };
+    for (const std::string& content : sectionLines(sectionCaptions)) line("texto", content);
+    if (!chart.Title.empty()) line("titulo", chart.Title);
+    for (const std::string& content : chart.Legend) line("legenda", content);
     for (const TkpxChartSeriesShot& series : chart.Series)
         for (const TkpxChartPoint& point : series.Points) {
             y += kLineHeight;
-            const double width = BarShare(series, point.Value) * kSvgBarWidth;
-            text(body, "rotulo", kMargin, y, point.Label);
+            const double length = BarShare(series, point.Value) * kSvgBarWidth;
+            text(body, "rotulo", labelEnd, y, point.Label, "end");
             body << "  <rect class=\"barra\" x=\"" << barLeft << "\" y=\"" << y - kBarHeight + 2 << "\" width=\""
-                 << pixels(width) << "\" height=\"" << kBarHeight << "\" fill=\"#3a6ea5\"/>\n";
-            text(body, "valor", barLeft + static_cast<int>(width) + 6, y, point.Text);
+                 << pixels(length) << "\" height=\"" << kBarHeight << "\" fill=\"#3a6ea5\"/>\n";
+            text(body, "valor", barLeft + static_cast<int>(length) + 6, y, point.Text);
         }
 
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << barLeft + static_cast<int>(kSvgBarWidth) + kValueRoom
-        << "\" height=\"" << y + kMargin + 6 << "\" font-family=\"sans-serif\" font-size=\"14\">\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << y + kMargin + 6
+        << "\" font-family=\"sans-serif\" font-size=\"" << kSvgEm << "\">\n"
         << body.str() << "</svg>\n";
     return out.str();
 }

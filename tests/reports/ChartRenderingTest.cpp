@@ -2,8 +2,6 @@
 // pictures `vlum print --charts` writes only when the run succeeds.
 
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 
 #include <cmath>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <sstream>
 
 #include "RunVlum.h"
+#include "SvgPicture.h"
 #include "host/ChartPictures.h"
 #include "host/ChartSvg.h"
 #include "host/ChartText.h"
@@ -31,44 +30,6 @@ TkpxChartSnapshot grafico(std::vector<TkpxChartPoint> pontos, int estilo = 1) {
     shot.TextStyle = estilo;
     shot.Series.push_back({"0", std::move(pontos)});
     return shot;
-}
-
-// One element of the picture: its name, class, attributes asked for and text.
-struct Elemento {
-    std::string nome, classe, texto;
-    double x = 0, largura = 0;
-};
-
-std::string atributo(xmlNode* no, const char* nome) {
-    std::unique_ptr<xmlChar, decltype(xmlFree)> valor(xmlGetProp(no, reinterpret_cast<const xmlChar*>(nome)), xmlFree);
-    return valor ? reinterpret_cast<const char*>(valor.get()) : "";
-}
-
-// The picture's elements in document order; a picture that is no well-formed XML fails the test.
-std::vector<Elemento> elementos(const std::string& svg) {
-    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> documento(
-        xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "grafico.svg", "UTF-8", XML_PARSE_NONET), xmlFreeDoc);
-    EXPECT_NE(documento, nullptr) << svg;
-    std::vector<Elemento> lista;
-    if (!documento) return lista;
-    xmlNode* raiz = xmlDocGetRootElement(documento.get());
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(raiz->name)), "svg");
-    for (xmlNode* no = raiz->children; no; no = no->next) {
-        if (no->type != XML_ELEMENT_NODE) continue;
-        std::unique_ptr<xmlChar, decltype(xmlFree)> texto(xmlNodeGetContent(no), xmlFree);
-        const std::string largura = atributo(no, "width");
-        lista.push_back({reinterpret_cast<const char*>(no->name), atributo(no, "class"),
-                         texto ? reinterpret_cast<const char*>(texto.get()) : "", std::stod(atributo(no, "x")),
-                         largura.empty() ? 0 : std::stod(largura)});
-    }
-    return lista;
-}
-
-std::vector<Elemento> daClasse(const std::vector<Elemento>& lista, const std::string& classe) {
-    std::vector<Elemento> escolhidos;
-    for (const Elemento& e : lista)
-        if (e.classe == classe) escolhidos.push_back(e);
-    return escolhidos;
 }
 
 }  // namespace
@@ -128,37 +89,46 @@ TEST(ChartRendering, TranscriptGivesTheChartAsData) {
     EXPECT_TRUE(linha.at("charts").at("Gráfico1").at("series")[0].at("points")[1].at("value").is_number_integer());
 }
 
-TEST(ChartRendering, PictureHasABarPerPointInProportionWithLabelAndValue) {
+TEST(ChartRendering, PictureHasTheSectionsTextsThenABarPerPointInProportionWithLabelAndValue) {
     const std::vector<TkpxChartPoint> pontos = {
         {134, "Sim & <mais>", "134"}, {39, "Não Possuí Movimento", "39"}, {0, "Zero \"aspas\"", "0"}, {-2, "Menos", "-2"}};
-    const std::vector<Elemento> lista = elementos(ChartSvg(grafico(pontos)));
-    EXPECT_EQ(daClasse(lista, "titulo").at(0).texto, "Título");
-    ASSERT_EQ(daClasse(lista, "legenda").size(), 2u);
-    EXPECT_EQ(daClasse(lista, "legenda")[1].texto, "Segunda linha");
-    const std::vector<Elemento> barras = daClasse(lista, "barra");
-    const std::vector<Elemento> rotulos = daClasse(lista, "rotulo");
-    const std::vector<Elemento> valores = daClasse(lista, "valor");
+    const TkpxPairs legendas = {{"titulo", "Demonstrativo de Tarefas - Período: 01/03/2025 a 31/03/2025"},
+                                {"vazia", ""},
+                                {"memo", "Primeira linha\nSegunda & última"}};
+    const SvgPicture figura = ReadSvg(ChartSvg(grafico(pontos), legendas));
+    ExpectReadable(figura);
+    std::vector<std::string> textos;
+    for (const SvgElement& texto : figura.OfKind("texto")) textos.push_back(texto.text);
+    EXPECT_EQ(textos, (std::vector<std::string>{"Demonstrativo de Tarefas - Período: 01/03/2025 a 31/03/2025",
+                                                "Primeira linha", "Segunda & última"}));
+    EXPECT_EQ(figura.elements.at(3).kind, "titulo");  // after the section's texts
+    EXPECT_EQ(figura.OfKind("titulo").at(0).text, "Título");
+    ASSERT_EQ(figura.OfKind("legenda").size(), 2u);
+    EXPECT_EQ(figura.OfKind("legenda")[1].text, "Segunda linha");
+    const std::vector<SvgElement> barras = figura.OfKind("barra");
+    const std::vector<SvgElement> rotulos = figura.OfKind("rotulo");
+    const std::vector<SvgElement> valores = figura.OfKind("valor");
     ASSERT_EQ(barras.size(), pontos.size());
     ASSERT_EQ(rotulos.size(), pontos.size());
     ASSERT_EQ(valores.size(), pontos.size());
     for (size_t i = 0; i < pontos.size(); ++i) {
-        EXPECT_EQ(barras[i].nome, "rect");
-        EXPECT_EQ(rotulos[i].texto, pontos[i].Label);
-        EXPECT_EQ(valores[i].texto, pontos[i].Text);
-        const double esperada = std::max(pontos[i].Value, 0.0) / 134 * barras[0].largura;
-        EXPECT_NEAR(barras[i].largura, esperada, 0.5) << pontos[i].Label;
-        EXPECT_GE(valores[i].x, barras[i].x + barras[i].largura);
+        EXPECT_EQ(barras[i].name, "rect");
+        EXPECT_EQ(rotulos[i].text, pontos[i].Label);
+        EXPECT_EQ(valores[i].text, pontos[i].Text);
+        const double esperada = std::max(pontos[i].Value, 0.0) / 134 * barras[0].width;
+        EXPECT_NEAR(barras[i].width, esperada, 0.5) << pontos[i].Label;
+        EXPECT_GE(valores[i].x, barras[i].x + barras[i].width);
     }
-    EXPECT_NEAR(barras[0].largura, kSvgBarWidth, 0.5);
+    EXPECT_NEAR(barras[0].width, kSvgBarWidth, 0.5);
 }
 
 TEST(ChartRendering, PictureOfZerosOrOfNoPointsIsStillValid) {
-    const std::vector<Elemento> zeros = elementos(ChartSvg(grafico({{0, "A", "0"}, {0, "B", "0"}})));
-    for (const Elemento& barra : daClasse(zeros, "barra")) EXPECT_EQ(barra.largura, 0);
-    EXPECT_EQ(daClasse(zeros, "barra").size(), 2u);
-    const std::vector<Elemento> vazio = elementos(ChartSvg(grafico({})));
-    EXPECT_TRUE(daClasse(vazio, "barra").empty());
-    EXPECT_EQ(daClasse(vazio, "legenda").size(), 2u);
+    const SvgPicture zeros = ReadSvg(ChartSvg(grafico({{0, "A", "0"}, {0, "B", "0"}}), {}));
+    for (const SvgElement& barra : zeros.OfKind("barra")) EXPECT_EQ(barra.width, 0);
+    EXPECT_EQ(zeros.OfKind("barra").size(), 2u);
+    const SvgPicture vazio = ReadSvg(ChartSvg(grafico({}), {}));
+    EXPECT_TRUE(vazio.OfKind("barra").empty());
+    EXPECT_EQ(vazio.OfKind("legenda").size(), 2u);
 }
 
 TEST(ChartRendering, PicturesAreWrittenOnlyWhenCommitted) {
@@ -189,8 +159,7 @@ TEST(ChartRendering, PrintWritesAPicturePerChartOnlyWhenTheRunSucceeds) {
     Outcome outcome = vlum("print vLumOGTarefaConcluida --db " + database.Path() +
                            " -p pDataIni=01/03/2025 -p pDataFim=31/03/2025 --charts " + directory.Path());
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    const std::vector<Elemento> lista = elementos(ReadFile(directory / "vLumOGTarefaConcluida-1.svg"));
-    EXPECT_FALSE(daClasse(lista, "barra").empty());
+    EXPECT_FALSE(ReadSvg(ReadFile(directory / "vLumOGTarefaConcluida-1.svg")).OfKind("barra").empty());
 
     TemporaryDirectory falha;
     outcome = vlum("print vLumOGLancamentoPorUsuario --db " + database.Path() +

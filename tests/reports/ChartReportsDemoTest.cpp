@@ -1,17 +1,23 @@
 // The four chart reports on the demo database: their points against figures computed with SQL,
-// and the host prints each of them in both formats with its SVG pictures.
+// and the host prints each of them in both formats with its SVG pictures, which show the texts
+// of the chart's section and cut no label.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "RunVlum.h"
+#include "SvgPicture.h"
 #include "host/PluginDirectory.h"
 #include "platform/office/Nutilpersonal.h"
 #include "platform/office/Vlumsfuncoes_u.h"
 #include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/Golden.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -37,6 +43,31 @@ Pontos consultar(const std::string& sql) {
     for (resultado->First(); !resultado->Eof(); resultado->Next())
         pontos[resultado->Fields(0)->AsString()] += resultado->Fields(1)->AsFloat();
     return pontos;
+}
+
+// The lines a picture should show above each chart of a transcript, in print order: the captions
+// of the chart's section, a caption of several lines giving one each, an empty one none.
+std::vector<std::vector<std::string>> textosDosGraficos(const std::string& transcricao) {
+    std::vector<std::vector<std::string>> textos;
+    std::istringstream linhas(transcricao);
+    for (std::string linha; std::getline(linhas, linha);) {
+        const auto secao = nlohmann::ordered_json::parse(linha);
+        if (!secao.contains("charts")) continue;
+        std::vector<std::string> daSecao;
+        for (const auto& legenda : secao.at("captions")) {
+            std::istringstream partes(legenda.get<std::string>());
+            for (std::string parte; std::getline(partes, parte);)
+                if (!parte.empty()) daSecao.push_back(parte);
+        }
+        textos.insert(textos.end(), secao.at("charts").size(), daSecao);
+    }
+    return textos;
+}
+
+std::vector<std::string> textosDaFigura(const SvgPicture& figura) {
+    std::vector<std::string> textos;
+    for (const SvgElement& texto : figura.OfKind("texto")) textos.push_back(texto.text);
+    return textos;
 }
 
 }  // namespace
@@ -127,20 +158,55 @@ TEST_F(ChartReportsDemo, TaskSituationRowsPerCategory) {
     }
 }
 
-TEST_F(ChartReportsDemo, HostPrintsEveryChartInBothFormatsWithItsPictures) {
-    const std::vector<std::pair<std::string, std::string>> relatorios = {
-        {"vLumOGLancamentoPorUsuario", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pQuebra=1"},
-        {"vLumOGCustoDepartamento", "-p pCompet=01/03/2025 -p pTipoRel=1"},
-        {"vLumOGTarefaConcluida", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025"},
-        {"vLumOGDemonstrativoEmpresaPorTrf", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025"},
+TEST_F(ChartReportsDemo, HostPrintsEveryChartInBothFormatsWithReadablePicturesOfItsSection) {
+    // The company line of the first group by company: the lowest company and establishment with
+    // an entry in the period.
+    Nutildb::TnSQLDataSet empresa = Nutildb::ExecutarSQL(
+        "select L.CODIGOEMPRESA, E.NOMEEMPRESA, S.APELIDOESTAB from LANCAMENTOMODULO L join EMPRESA E on "
+        "E.CODIGOEMPRESA = L.CODIGOEMPRESA join ESTAB S on S.CODIGOEMPRESA = L.CODIGOEMPRESA and S.CODIGOESTAB = "
+        "L.CODIGOESTAB where L.DATALANCAMENTO between '2025-03-01' and '2025-03-31' order by L.CODIGOEMPRESA, "
+        "L.CODIGOESTAB limit 1");
+    ASSERT_FALSE(empresa->Eof());
+    char codigo[8];
+    std::snprintf(codigo, sizeof codigo, "%04d", empresa->Fields(0)->AsInteger());
+    const std::string linhaEmpresa =
+        "Empresa: " + std::string(codigo) + " - " + empresa->Fields(1)->AsString() + " - " + empresa->Fields(2)->AsString();
+
+    struct Caso {
+        std::string plugin, parametros;
+        std::vector<std::string> primeirosTextos;  // of the first picture
     };
-    for (const auto& [plugin, parametros] : relatorios)
+    const std::vector<Caso> casos = {
+        {"vLumOGLancamentoPorUsuario", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pQuebra=1",
+         {"Total Lançamentos por Empresa/Módulo/Usuário - 01/03/2025 a 31/03/2025", linhaEmpresa}},
+        {"vLumOGLancamentoPorUsuario", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pQuebra=2",
+         {"Total Lançamentos por Módulo/Usuário - 01/03/2025 a 31/03/2025"}},
+        {"vLumOGCustoDepartamento", "-p pCompet=01/03/2025 -p pTipoRel=1",
+         {"Custo por Departamento Escritório - Competência: 03/2025"}},
+        {"vLumOGTarefaConcluida", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025", {}},
+        {"vLumOGDemonstrativoEmpresaPorTrf", "-p pDataIni=01/03/2025 -p pDataFim=31/03/2025",
+         {"Demonstrativo de Tarefas - Período: 01/03/2025 a 31/03/2025"}},
+    };
+    for (const Caso& caso : casos)
         for (const std::string formato : {"text", "transcript"}) {
+            SCOPED_TRACE(caso.plugin + " " + caso.parametros + " " + formato);
             TemporaryDirectory figuras;
-            const Outcome saida = vlum("print " + plugin + " --db " + path_ + " " + parametros + " --format " + formato +
-                                       " --charts " + figuras.Path());
-            ASSERT_EQ(saida.status, 0) << plugin << ": " << saida.err;
-            EXPECT_NE(saida.out.find(formato == "text" ? "#" : "\"charts\""), std::string::npos) << plugin;
-            EXPECT_TRUE(std::filesystem::exists(figuras / (plugin + "-1.svg"))) << plugin;
+            const Outcome saida = vlum("print " + caso.plugin + " --db " + path_ + " " + caso.parametros + " --format " +
+                                       formato + " --charts " + figuras.Path());
+            ASSERT_EQ(saida.status, 0) << saida.err;
+            EXPECT_NE(saida.out.find(formato == "text" ? "#" : "\"charts\""), std::string::npos);
+            const auto figura = [&](size_t n) { return figuras / (caso.plugin + "-" + std::to_string(n) + ".svg"); };
+            ASSERT_TRUE(std::filesystem::exists(figura(1)));
+            if (formato == "text") continue;  // the same pictures as with the transcript
+
+            EXPECT_EQ(textosDaFigura(ReadSvg(ReadFile(figura(1)))), caso.primeirosTextos);
+            const std::vector<std::vector<std::string>> textos = textosDosGraficos(saida.out);
+            for (size_t n = 1; n <= textos.size(); ++n) {
+                SCOPED_TRACE(figura(n));
+                const SvgPicture desenho = ReadSvg(ReadFile(figura(n)));
+                ExpectReadable(desenho);
+                EXPECT_EQ(textosDaFigura(desenho), textos[n - 1]);
+            }
+            EXPECT_FALSE(std::filesystem::exists(figura(textos.size() + 1)));
         }
 }
