@@ -1,7 +1,5 @@
 #include "db/DemoDatabase.h"
 
-#include <filesystem>
-
 #include "db/AtaSocioDemo.h"
 #include "db/CadastroDemo.h"
 #include "db/ComandoSqlite.h"
@@ -16,31 +14,6 @@
 #include "db/TarefaDemo.h"
 #include "db/TreinamentoDemo.h"
 #include "platform/util/Classes.h"
-
-namespace {
-
-// Removes the file being written unless the writing finished.
-class ArquivoEmConstrucao {
-public:
-    explicit ArquivoEmConstrucao(std::filesystem::path path) : path_(std::move(path)) {}
-    ~ArquivoEmConstrucao() {
-        if (!concluido_) {
-            // The failure that stopped the writing is what propagates; a destructor reports nothing.
-            std::error_code ignorado;
-            std::filesystem::remove(path_, ignorado);
-        }
-    }
-    ArquivoEmConstrucao(const ArquivoEmConstrucao&) = delete;
-    ArquivoEmConstrucao& operator=(const ArquivoEmConstrucao&) = delete;
-
-    void Concluir() { concluido_ = true; }
-
-private:
-    std::filesystem::path path_;
-    bool concluido_ = false;
-};
-
-}  // namespace
 
 namespace DemoDatabase {
 
@@ -68,15 +41,6 @@ void Gravar(sqlite3* db, int scale) {
     GravarAtasSociosDemo(db);
     GravarTreinamentoDemo(db, scale);
     ExecutarSqlite(db, "COMMIT");
-}
-
-void Criar(const std::string& path, int scale) {
-    if (std::filesystem::exists(path)) {
-        throw Exception("Arquivo já existe: " + path);
-    }
-    ArquivoEmConstrucao arquivo(path);
-    Gravar(AbrirConexaoSqlite(path).get(), scale);
-    arquivo.Concluir();
 }
 
 }  // namespace DemoDatabase

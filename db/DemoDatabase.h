@@ -14,8 +14,4 @@ void CriarEsquema(sqlite3* db);
 // and prints.
 void Gravar(sqlite3* db, int scale);
 
-// The same into a new file at path (replacing nothing: the file must not exist), removed when
-// the writing fails.
-void Criar(const std::string& path, int scale = 1);
-
 }  // namespace DemoDatabase

@@ -4,15 +4,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
-#include "db/ComandoSqlite.h"
-#include "db/DemoDatabase.h"
 #include "db/SchemaTables.h"
 #include "host/ChartPictures.h"
 #include "host/CommandLine.h"
+#include "host/DemoDatabaseFile.h"
 #include "host/DialogRun.h"
 #include "host/InterruptCleanup.h"
 #include "host/OfficeDatabase.h"
@@ -22,7 +20,6 @@
 #include "host/ProgressBar.h"
 #include "host/ReportRun.h"
 #include "host/StandardOutput.h"
-#include "host/TemporaryFile.h"
 #include "host/TextRenderer.h"
 #include "host/TranscriptRenderer.h"
 #include "platform/datamodules/nDMDBXDataModel.h"
@@ -111,19 +108,6 @@ int runDialog(const CommandLine& line) {
     return result.ReportedError ? 1 : 0;
 }
 
-// The demo database is written under a temporary name and takes its own only once complete;
-// an existing file is refused, before and at the end.
-void writeDemoDatabase(const std::string& path, int scale) {
-    if (std::filesystem::exists(path)) throw Exception("Arquivo já existe: " + path);
-    TemporaryFile file(path, path);
-    file.Close(NewFileMode());
-    {
-        const ConexaoSqlite db = AbrirConexaoSqlite(file.Name());
-        DemoDatabase::Gravar(db.get(), scale);
-    }
-    file.Install();
-}
-
 // "vlum help" and "vlum --help" give every command's usage; "vlum help COMMAND" and
 // "vlum COMMAND --help" that command's options.
 std::string helpText(const CommandLine& line) {
@@ -138,7 +122,7 @@ int run(const CommandLine& line) {
     else if (line.Command == "print") return printReport(line);
     else if (line.Command == "params") showParameters(line);
     else if (line.Command == "dialog") return runDialog(line);
-    else writeDemoDatabase(line.Target, line.Scale);
+    else WriteDemoDatabase(line.Target, line.Scale);
     return 0;
 }
 

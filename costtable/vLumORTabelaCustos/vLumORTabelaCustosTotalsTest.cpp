@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "db/DemoDatabase.h"
+#include "host/DemoDatabaseFile.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
 #include "host/TranscriptRenderer.h"
@@ -132,7 +132,7 @@ std::string CriarDemo(const std::string& nome, const char* alteracao = nullptr) 
     const std::string caminho =
         ScratchPath(nome + ".db");
     std::filesystem::remove(caminho);
-    DemoDatabase::Criar(caminho, 1);
+    WriteDemoDatabase(caminho, 1);
     if (alteracao) {
         sqlite3* db = nullptr;
         sqlite3_open(caminho.c_str(), &db);

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "tests/support/TestDatabase.h"
-#include "db/DemoDatabase.h"
+#include "host/DemoDatabaseFile.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
 #include "host/TextRenderer.h"
@@ -150,7 +150,7 @@ TEST_F(EntryCountModule, ShowsProgressOnTheReportItIsGiven) {
 
 TEST(EntryCountDemo, ReportsPrintTheYearOfTheDemoDatabase) {
     const std::string caminho = ScratchPath("lancamentos.db");
-    DemoDatabase::Criar(caminho);
+    WriteDemoDatabase(caminho);
     {
         const Nutildb::TnConexao conexao(caminho);
         const std::string total = Nutildb::ExecutarSQL("select sum(QTDELANCAMENTO) from LANCAMENTOMODULO where "

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "tests/support/TestDatabase.h"
-#include "db/DemoDatabase.h"
+#include "host/DemoDatabaseFile.h"
 #include "statistics/vLumORResumHoraEmpresaDptoAtividadeUsuario/GeradorDadosResumoHorasEmpresaDepart.h"
 #include "statistics/vLumORResumHoraEmpresaDptoAtividadeUsuario/TempoUsoEmpresaDepart.h"
 #include "tests/support/ScratchPath.h"
@@ -258,7 +258,7 @@ TEST_F(HoursSummariesTreeFixture, StatementsOfThePart) {
 TEST(HoursSummariesDemo, ApportionedOfficeHoursAddUpToTheOfficesRecordedHours) {
     const std::string path = ScratchPath("horas-demo.db");
     std::filesystem::remove(path);
-    DemoDatabase::Criar(path);
+    WriteDemoDatabase(path);
     struct Remover {
         std::string path;
         ~Remover() { std::filesystem::remove(path); }

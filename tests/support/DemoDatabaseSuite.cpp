@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "db/DemoDatabase.h"
+#include "host/DemoDatabaseFile.h"
 #include "tests/support/ScratchPath.h"
 
 void DemoDatabaseSuite::SetUpTestSuite() {
     path_ = ScratchPath("demo.db");
-    DemoDatabase::Criar(path_);
+    WriteDemoDatabase(path_);
 }
 
 void DemoDatabaseSuite::TearDownTestSuite() { std::filesystem::remove(path_); }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "db/DemoDatabase.h"
+#include "host/DemoDatabaseFile.h"
 #include "platform/util/Classes.h"
 #include "tests/support/ScratchPath.h"
 
@@ -78,7 +78,7 @@ protected:
     static void SetUpTestSuite() {
         pasta_ = ScratchPath("demodb");
         fs::create_directories(pasta_);
-        DemoDatabase::Criar(Banco1().string(), 1);
+        WriteDemoDatabase(Banco1().string(), 1);
     }
     static void TearDownTestSuite() { fs::remove_all(pasta_); }
 
@@ -91,7 +91,7 @@ protected:
 
 TEST_F(DemoDatabaseTest, CriarDeNovoGeraOMesmoConteudo) {
     const fs::path outro = pasta_ / "demo2.db";
-    DemoDatabase::Criar(outro.string(), 1);
+    WriteDemoDatabase(outro.string(), 1);
     const std::string conteudo = Conteudo(Banco1());
     EXPECT_TRUE(conteudo == Conteudo(outro));
 }
@@ -100,7 +100,7 @@ TEST_F(DemoDatabaseTest, RecusaArquivoExistenteSemAlteraLo) {
     const fs::path existente = pasta_ / "existente.db";
     std::ofstream(existente) << "x";
     try {
-        DemoDatabase::Criar(existente.string(), 1);
+        WriteDemoDatabase(existente.string(), 1);
         FAIL() << "um arquivo existente foi aceito";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Arquivo já existe: " + existente.string());
