@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 
-#include <filesystem>
 
 #include "tests/support/TestDatabase.h"
-#include "host/DemoDatabaseFile.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "host/PluginDirectory.h"
 #include "host/ReportRun.h"
 #include "host/TextRenderer.h"
 #include "platform/datamodules/Nutilform.h"
 #include "platform/report/Kpxclass.h"
-#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -148,29 +146,25 @@ TEST_F(EntryCountModule, ShowsProgressOnTheReportItIsGiven) {
     EXPECT_EQ(std::get<TkpxProgress>(relatorio.Events().back()).Done, 1);
 }
 
-TEST(EntryCountDemo, ReportsPrintTheYearOfTheDemoDatabase) {
-    const std::string caminho = ScratchPath("lancamentos.db");
-    WriteDemoDatabase(caminho);
-    {
-        const Nutildb::TnConexao conexao(caminho);
-        const std::string total = Nutildb::ExecutarSQL("select sum(QTDELANCAMENTO) from LANCAMENTOMODULO where "
-                                                       "DATALANCAMENTO between '2025-01-01' and '2025-12-31'")
-                                      ->Fields(0)
-                                      ->AsString();
-        const ParameterValues ano = {{"pDataIni", "01/01/2025"}, {"pDataFim", "31/12/2025"}, {"pTipo", "2"}};
-        for (const std::string plugin : {"vLumORLancamentoPorUsuarioModulo", "vLumORLancamentoPorUsuario"}) {
-            const PrintedReport impresso =
-                PrintReport(PluginLibrary(PluginPath(DefaultPluginDirectory(), plugin)),
-                            ReportDefinition::Load(DefinitionPath(plugin)), ano);
-            const auto& ultimo = std::get<TkpxSectionPrinted>(impresso.Report->Events().back());
-            EXPECT_EQ(impresso.Report->GetParams()->GetValues("RD4"), "Total Geral: " + total) << plugin;
-            EXPECT_EQ(ultimo.Section, 12) << plugin;
-        }
-        const std::string mensal = "vLumORLancamentoPorUsuarioMensal";
-        const PrintedReport impresso = PrintReport(PluginLibrary(PluginPath(DefaultPluginDirectory(), mensal)),
-                                                   ReportDefinition::Load(DefinitionPath(mensal)), ano);
-        EXPECT_EQ(impresso.Report->GetParams()->GetValues("R01"), "    *** Total Geral ");
-        EXPECT_FALSE(RenderText(*impresso.Report).empty());
+class EntryCountDemo : public DemoDatabaseSuite {};
+
+TEST_F(EntryCountDemo, ReportsPrintTheYearOfTheDemoDatabase) {
+    const std::string total = Nutildb::ExecutarSQL("select sum(QTDELANCAMENTO) from LANCAMENTOMODULO where "
+                                                   "DATALANCAMENTO between '2025-01-01' and '2025-12-31'")
+                                  ->Fields(0)
+                                  ->AsString();
+    const ParameterValues ano = {{"pDataIni", "01/01/2025"}, {"pDataFim", "31/12/2025"}, {"pTipo", "2"}};
+    for (const std::string plugin : {"vLumORLancamentoPorUsuarioModulo", "vLumORLancamentoPorUsuario"}) {
+        const PrintedReport impresso =
+            PrintReport(PluginLibrary(PluginPath(DefaultPluginDirectory(), plugin)),
+                        ReportDefinition::Load(DefinitionPath(plugin)), ano);
+        const auto& ultimo = std::get<TkpxSectionPrinted>(impresso.Report->Events().back());
+        EXPECT_EQ(impresso.Report->GetParams()->GetValues("RD4"), "Total Geral: " + total) << plugin;
+        EXPECT_EQ(ultimo.Section, 12) << plugin;
     }
-    std::filesystem::remove(caminho);
+    const std::string mensal = "vLumORLancamentoPorUsuarioMensal";
+    const PrintedReport impresso = PrintReport(PluginLibrary(PluginPath(DefaultPluginDirectory(), mensal)),
+                                               ReportDefinition::Load(DefinitionPath(mensal)), ano);
+    EXPECT_EQ(impresso.Report->GetParams()->GetValues("R01"), "    *** Total Geral ");
+    EXPECT_FALSE(RenderText(*impresso.Report).empty());
 }

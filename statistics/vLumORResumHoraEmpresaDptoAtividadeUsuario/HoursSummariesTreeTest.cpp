@@ -6,15 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <map>
 
 #include "tests/support/TestDatabase.h"
-#include "host/DemoDatabaseFile.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "statistics/vLumORResumHoraEmpresaDptoAtividadeUsuario/GeradorDadosResumoHorasEmpresaDepart.h"
 #include "statistics/vLumORResumHoraEmpresaDptoAtividadeUsuario/TempoUsoEmpresaDepart.h"
-#include "tests/support/ScratchPath.h"
 
 namespace {
 
@@ -255,16 +253,9 @@ TEST_F(HoursSummariesTreeFixture, StatementsOfThePart) {
 
 // On the demo database: for each rule, the companies' apportioned time (their totals less their
 // own recorded time) adds up to the office's recorded time, month by month, within a second.
-TEST(HoursSummariesDemo, ApportionedOfficeHoursAddUpToTheOfficesRecordedHours) {
-    const std::string path = ScratchPath("horas-demo.db");
-    std::filesystem::remove(path);
-    WriteDemoDatabase(path);
-    struct Remover {
-        std::string path;
-        ~Remover() { std::filesystem::remove(path); }
-    } remover{path};
-    Nutildb::TnConexao conexao(path);
+class HoursSummariesDemo : public DemoDatabaseSuite {};
 
+TEST_F(HoursSummariesDemo, ApportionedOfficeHoursAddUpToTheOfficesRecordedHours) {
     const std::string inicio = "01/01/2025", fim = "31/12/2025";
     const std::vector<double> escritorio = SegundosPorMes("T.CODIGOEMPRESA = 0", inicio, fim, 12);
     double totalEscritorio = 0;
