@@ -18,6 +18,10 @@ std::string rewritten(std::string_view bytes, Invalid invalid) {
     size_t copied = 0;  // bytes before this are in out
     char32_t code = 0;
     for (size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const size_t length = Utf8Sequence(bytes, i, code);
         if (length > 0) {
             i += length;
