@@ -7,6 +7,7 @@
 
 #include "host/ChartText.h"
 #include "platform/util/SysUtils.h"
+#include "platform/util/Utf8Text.h"
 
 namespace {
 
@@ -16,19 +17,31 @@ constexpr int kLabelGap = 6;  // between a label's end and its bar
 constexpr int kBarHeight = 14;
 constexpr int kValueRoom = 140;
 
-// Text as XML character data or attribute value; control characters XML does not admit are left out.
+// Whether XML admits a character: not the control characters other than TAB and the line ends,
+// nor U+FFFE and U+FFFF.
+bool admitted(char32_t code) {
+    if (code < 0x20) return code == '\t' || code == '\n' || code == '\r';
+    return code != 0xFFFE && code != 0xFFFF;
+}
+
+// Text as XML character data or attribute value: each byte that begins no valid UTF-8 sequence
+// becomes U+FFFD, and the characters XML does not admit are left out.
 std::string escaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
+    char32_t code = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = Utf8Sequence(text, i, code);
+        if (length == 0) code = kReplacementCharacter;
+        i += std::max<size_t>(length, 1);
+        switch (code) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
             case '\'': out += "&apos;"; break;
             default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') out += c;
+                if (admitted(code)) AppendUtf8(out, code);
         }
     }
     return out;
@@ -48,7 +61,7 @@ void text(std::ostringstream& out, const char* kind, int x, int y, const std::st
 }
 
 // Room a text takes: 1 em a character, enough for the widest capitals.
-int room(const std::string& content) { return static_cast<int>(Utf8Length(content)) * kSvgEm; }
+int room(const std::string& content) { return static_cast<int>(Utf8Length(Utf8Replacing(content))) * kSvgEm; }
 
 // The lines of the section's captions, each caption's lines in turn, leaving out empty ones.
 std::vector<std::string> sectionLines(const TkpxPairs& captions) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/util/SysUtils.h"
+#include "platform/util/Utf8Text.h"
 
 const char* const kUsage =
     "uso:\n"
@@ -92,6 +93,11 @@ const std::map<std::string, CommandSpec>& commands() {
 
 bool isHelp(const std::string& argument) { return argument == "--help" || argument == "-h"; }
 
+// A value typed for the report (-p, -g, --conf) as the platform's text: typed on a terminal
+// in Latin-1 or code page 1252, its accented letters come as single bytes that are not UTF-8,
+// and are read in code page 1252 as stored text is.
+std::string typed(const std::string& argument) { return Utf8FromStored(argument); }
+
 std::pair<std::string, std::string> nameValue(const std::string& text) {
     size_t equals = text.find('=');
     if (equals == std::string::npos || equals == 0) throw UsageError("parâmetro sem NOME=VALOR: " + text);
@@ -172,12 +178,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             throw UsageError("opção desconhecida: " + argument);
         }
         if (argument == "-p") {
-            line.Parameters.push_back(nameValue(valueAfter(i)));
+            line.Parameters.push_back(nameValue(typed(valueAfter(i))));
             line.DialogSteps.push_back({DialogStep::Value, line.Parameters.back().first, line.Parameters.back().second});
-        } else if (argument == "-g") line.Globals.push_back(nameValue(valueAfter(i)));
+        } else if (argument == "-g") line.Globals.push_back(nameValue(typed(valueAfter(i))));
         else if (argument == "--no-form") line.NoForm = true;
         else if (argument == "--action") line.DialogSteps.push_back({DialogStep::Action, valueAfter(i), ""});
-        else if (argument == "--conf") line.DialogSteps.push_back(confStep(valueAfter(i)));
+        else if (argument == "--conf") line.DialogSteps.push_back(confStep(typed(valueAfter(i))));
         else if (argument == "--cancel") line.DialogSteps.push_back({DialogStep::Cancel, "", ""});
         else if (argument == "--print") line.DialogSteps.push_back({DialogStep::Print, "", ""});
         else if (argument == "--db") line.Database = valueAfter(i);

@@ -7,6 +7,7 @@
 
 #include "host/ChartText.h"
 #include "platform/util/SysUtils.h"
+#include "platform/util/Utf8Text.h"
 
 namespace {
 
@@ -22,40 +23,23 @@ char32_t shown(char32_t code) {
     return code;
 }
 
-// The characters a line shows of UTF-8 text (a memo's line ends are split off before).
+// The characters a line shows of UTF-8 text (a memo's line ends are split off before); each
+// byte that begins no valid UTF-8 sequence shows as one "?", and the bytes after it are read
+// afresh.
 std::u32string decode(const std::string& text) {
     std::u32string result;
     result.reserve(text.size());
+    char32_t code = 0;
     for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t k = 1; k < length && i + k < text.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        result.push_back(shown(code));
-        i += length;
+        const size_t length = Utf8Sequence(text, i, code);
+        result.push_back(length == 0 ? U'?' : shown(code));
+        i += std::max<size_t>(length, 1);
     }
     return result;
 }
 
 void encode(const Line& line, std::string& out) {
-    for (char32_t code : line) {
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
+    for (char32_t code : line) AppendUtf8(out, code);
 }
 
 // Writes text into a line at the object's column, cut or padded to its width in characters;

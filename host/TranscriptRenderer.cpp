@@ -10,6 +10,12 @@ namespace {
 
 using nlohmann::ordered_json;
 
+// One line of the transcript. Text that is not valid UTF-8 (from a plug-in or a data module
+// that did not read it from the database) has each invalid sequence written as U+FFFD.
+std::string lineOf(const ordered_json& value) {
+    return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
 ordered_json objectOf(const TkpxPairs& pairs) {
     ordered_json result = ordered_json::object();
     for (const auto& [name, text] : pairs) result[name] = text;
@@ -65,18 +71,18 @@ void TranscriptWriter::SectionPrinted(const TkpxReport&, const TkpxSectionPrinte
     // A row is written once, on the first line printed with it: the sections after it that print
     // with the same row leave it out, however large it is.
     const bool newRow = !printed.Row.empty() && printed.Row != lastRow_;
-    out_ << sectionLine(printed, newRow).dump() << "\n";
+    out_ << lineOf(sectionLine(printed, newRow));
     if (newRow) lastRow_ = printed.Row;
 }
 
 void TranscriptWriter::ProgressStep(const TkpxProgress& progress) {
-    out_ << ordered_json{{"progress", {progress.Done, progress.Total}}}.dump() << "\n";
+    out_ << lineOf({{"progress", {progress.Done, progress.Total}}});
 }
 
 std::string TranscriptWriter::Messages(const TkpxReport& report) const {
     std::string lines;
     for (const TkpxMessage& message : report.Messages())
-        lines += ordered_json{{"message", {{"kind", message.Kind}, {"text", message.Text}}}}.dump() + "\n";
+        lines += lineOf({{"message", {{"kind", message.Kind}, {"text", message.Text}}}});
     return lines;
 }
 

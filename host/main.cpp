@@ -12,6 +12,7 @@
 #include "host/CommandLine.h"
 #include "host/DemoDatabaseFile.h"
 #include "host/DialogRun.h"
+#include "host/FailureMessage.h"
 #include "host/InterruptCleanup.h"
 #include "host/OfficeDatabase.h"
 #include "host/OutputFile.h"
@@ -138,15 +139,17 @@ void holdClosedStandardDescriptors() {
 int main(int argc, char** argv) {
     holdClosedStandardDescriptors();
     RemoveRegisteredFilesOnInterrupt();
+    CommandLine line;
     try {
-        const int status = run(CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+        line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        const int status = run(line);
         FlushStandardOutput();
         return status;
     } catch (const UsageError& e) {
         std::cerr << "vlum: " << e.what() << "\n" << kUsage;
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
+        std::cerr << FailureMessage(e, line) << "\n";
         return 1;
     }
 }

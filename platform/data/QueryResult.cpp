@@ -8,6 +8,7 @@
 #include "platform/data/ColumnType.h"
 #include "platform/data/SqliteStatement.h"
 #include "platform/util/Classes.h"
+#include "platform/util/Utf8Text.h"
 
 namespace Nutildb {
 
@@ -45,8 +46,13 @@ std::string ColumnBytes(sqlite3_stmt* statement, int index) {
     return size > 0 ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size)) : std::string();
 }
 
+// A TEXT value as the platform's text: stored text need not be UTF-8 (names written by older
+// programs are often in code page 1252), so each byte that is not part of valid UTF-8 is read
+// as a character of code page 1252.
+std::string ColumnText(sqlite3_stmt* statement, int index) { return Utf8FromStored(ColumnBytes(statement, index)); }
+
 Variant ReadDate(sqlite3_stmt* statement, int index, const std::string& columnName) {
-    const std::string text = ColumnBytes(statement, index);
+    const std::string text = ColumnText(statement, index);
     TDateTime value = 0;
     if (!TryISOToDate(text, value))
         throw EDatabaseError("Valor '" + text + "' da coluna " + columnName + " não é uma data válida.");
@@ -58,6 +64,7 @@ Variant ReadValue(sqlite3_stmt* statement, int index, int storageClass) {
         case SQLITE_INTEGER: return Variant(static_cast<int64_t>(sqlite3_column_int64(statement, index)));
         case SQLITE_FLOAT: return Variant(sqlite3_column_double(statement, index));
         case SQLITE_NULL: return Variant();
+        case SQLITE_TEXT: return Variant(ColumnText(statement, index));
         default: return Variant(ColumnBytes(statement, index));
     }
 }

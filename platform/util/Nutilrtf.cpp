@@ -6,69 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/util/Utf8Text.h"
+
 namespace Nutilrtf {
 
 namespace {
 
-// Code points of the bytes 0x80 to 0x9F in code page 1252; the other bytes are Latin-1.
-constexpr std::array<char32_t, 32> kCp1252Alto{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-constexpr char32_t kSubstituto = 0xFFFD;
 constexpr int64_t kLimiteParametro = 0x7FFFFFFF;
-
-void AcrescentarUtf8(std::string& saida, char32_t c) {
-    if (c < 0x80) {
-        saida += static_cast<char>(c);
-    } else if (c < 0x800) {
-        saida += static_cast<char>(0xC0 | (c >> 6));
-        saida += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        saida += static_cast<char>(0xE0 | (c >> 12));
-        saida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        saida += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        saida += static_cast<char>(0xF0 | (c >> 18));
-        saida += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        saida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        saida += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-char32_t DoCp1252(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kCp1252Alto[byte - 0x80] : static_cast<char32_t>(byte);
-}
-
-// The length of the valid UTF-8 sequence of two to four bytes that begins at `inicio`, with its
-// code point in `codigo`; 0 when the bytes there form none (overlong forms and surrogates
-// included).
-size_t SequenciaUtf8(std::string_view texto, size_t inicio, char32_t& codigo) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(texto[i]); };
-    const unsigned char lider = byte(inicio);
-    size_t tamanho = 0;
-    unsigned char minimo = 0x80, maximo = 0xBF;  // range of the second byte
-    if (lider >= 0xC2 && lider <= 0xDF) {
-        tamanho = 2;
-    } else if (lider >= 0xE0 && lider <= 0xEF) {
-        tamanho = 3;
-        if (lider == 0xE0) minimo = 0xA0;
-        if (lider == 0xED) maximo = 0x9F;
-    } else if (lider >= 0xF0 && lider <= 0xF4) {
-        tamanho = 4;
-        if (lider == 0xF0) minimo = 0x90;
-        if (lider == 0xF4) maximo = 0x8F;
-    }
-    if (tamanho == 0 || inicio + tamanho > texto.size()) return 0;
-    if (byte(inicio + 1) < minimo || byte(inicio + 1) > maximo) return 0;
-    codigo = lider & (0x7F >> tamanho);
-    for (size_t k = 1; k < tamanho; ++k) {
-        if ((byte(inicio + k) & 0xC0) != 0x80) return 0;
-        codigo = (codigo << 6) | (byte(inicio + k) & 0x3F);
-    }
-    return tamanho;
-}
 
 int ValorHex(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -129,9 +73,9 @@ private:
     // bytes after it form one, otherwise a character of the code page.
     void Byte(unsigned char byte) {
         char32_t codigo = 0;
-        const size_t tamanho = byte >= 0x80 ? SequenciaUtf8(rtf_, pos_ - 1, codigo) : 0;
+        const size_t tamanho = Utf8Sequence(rtf_, pos_ - 1, codigo);
         if (tamanho == 0) {
-            Caractere(DoCp1252(byte));
+            Caractere(Cp1252Character(byte));
             return;
         }
         pos_ += tamanho - 1;
@@ -150,28 +94,28 @@ private:
     void Emitir(char32_t c) {
         if (estado_.ignorado) return;
         FecharSubstituto();
-        AcrescentarUtf8(saida_, c);
+        AppendUtf8(saida_, c);
     }
 
     // A high surrogate waits for its low half; anything else makes it a lone one.
     void FecharSubstituto() {
         if (substitutoAlto_ == 0) return;
         substitutoAlto_ = 0;
-        if (!estado_.ignorado) AcrescentarUtf8(saida_, kSubstituto);
+        if (!estado_.ignorado) AppendUtf8(saida_, kReplacementCharacter);
     }
 
     void Unicode(int64_t n) {
         if (n < 0) n += 65536;
-        const char32_t c = n < 0 || n > 0xFFFF ? kSubstituto : static_cast<char32_t>(n);
+        const char32_t c = n < 0 || n > 0xFFFF ? kReplacementCharacter : static_cast<char32_t>(n);
         if (c >= 0xDC00 && c <= 0xDFFF && substitutoAlto_ != 0) {
             const char32_t alto = substitutoAlto_;
             substitutoAlto_ = 0;
-            if (!estado_.ignorado) AcrescentarUtf8(saida_, 0x10000 + ((alto - 0xD800) << 10) + (c - 0xDC00));
+            if (!estado_.ignorado) AppendUtf8(saida_, 0x10000 + ((alto - 0xD800) << 10) + (c - 0xDC00));
         } else if (c >= 0xD800 && c <= 0xDBFF) {
             FecharSubstituto();
             substitutoAlto_ = c;
         } else if (c >= 0xDC00 && c <= 0xDFFF) {
-            Emitir(kSubstituto);
+            Emitir(kReplacementCharacter);
         } else {
             Emitir(c);
         }
@@ -221,7 +165,7 @@ private:
                 if (!duasHex) break;
                 const int byte = ValorHex(rtf_[pos_]) * 16 + ValorHex(rtf_[pos_ + 1]);
                 pos_ += 2;
-                Caractere(DoCp1252(static_cast<unsigned char>(byte)));
+                Caractere(Cp1252Character(static_cast<unsigned char>(byte)));
                 break;
             }
             default: break;

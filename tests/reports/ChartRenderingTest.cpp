@@ -131,6 +131,30 @@ TEST(ChartRendering, PictureOfZerosOrOfNoPointsIsStillValid) {
     EXPECT_EQ(vazio.OfKind("legenda").size(), 2u);
 }
 
+// Text that reaches the picture as bytes that are not UTF-8 (from a plug-in or a data module,
+// not read from the database): each byte that begins no valid sequence becomes U+FFFD, counted
+// as a character of its own for the room it takes, and what XML does not admit (U+FFFF) is left
+// out, so that the picture stays well-formed.
+TEST(ChartRendering, PictureOfTextThatIsNotUtf8IsWellFormed) {
+    TkpxChartSnapshot shot = grafico({{3, "bad\xFF\xFEutf", "3"}, {1, "over\xC0\x9Blong", "1\xEF\xBF\xBF"}});
+    shot.Title = "Jos\xE9";
+    std::string larga;
+    for (int i = 0; i < 80; ++i) larga += "\xC0\x9B";
+    shot.Legend = {larga};
+    const SvgPicture figura = ReadSvg(ChartSvg(shot, {{"empresa", "trunc\xC3 - Matriz"}}));
+    ExpectReadable(figura);
+    const std::string fffd = "\xEF\xBF\xBD";
+    EXPECT_EQ(figura.OfKind("texto").at(0).text, "trunc" + fffd + " - Matriz");
+    EXPECT_EQ(figura.OfKind("titulo").at(0).text, "Jos" + fffd);
+    std::string substitutos;
+    for (int i = 0; i < 160; ++i) substitutos += fffd;
+    EXPECT_EQ(figura.OfKind("legenda").at(0).text, substitutos);
+    ASSERT_EQ(figura.OfKind("rotulo").size(), 2u);
+    EXPECT_EQ(figura.OfKind("rotulo")[0].text, "bad" + fffd + fffd + "utf");
+    EXPECT_EQ(figura.OfKind("rotulo")[1].text, "over" + fffd + fffd + "long");
+    EXPECT_EQ(figura.OfKind("valor")[1].text, "1");
+}
+
 TEST(ChartRendering, PicturesAreWrittenOnlyWhenCommitted) {
     TemporaryDirectory directory;
     std::ostringstream texto;

@@ -79,3 +79,28 @@ TEST(TextRenderer, ControlCharactersOfStoredTextPrintAsQuestionMarks) {
                                   "\n");
     EXPECT_EQ(TextMessages(report), "Mensagem\nAviso: aviso??[31m\n");
 }
+
+// Text that reaches the writer as bytes that are not UTF-8 (from a plug-in or a data module,
+// not read from the database): each byte that begins no valid sequence prints as one "?", and
+// the characters after it stay, so the objects after it keep their columns.
+TEST(TextRenderer, EachByteThatIsNotUtf8PrintsAsOneQuestionMark) {
+    TkpxReport report(10);
+    TkpxLayout& layout = report.Layout();
+    layout.AddSection(8, 1);
+    TkpxLabel& contato = layout.AddLabel(8, "Contato");
+    contato.Width = 10;
+    contato.SetLiteralCaption("bad\xFF\xFEutf");
+    TkpxLabel& empresa = layout.AddLabel(8, "Empresa");
+    empresa.Left = 10;
+    empresa.Width = 16;
+    empresa.SetLiteralCaption("trunc\xC3 - Matriz");
+    TkpxLabel& outra = layout.AddLabel(8, "Outra");
+    outra.Left = 26;
+    outra.Width = 12;
+    outra.Alignment = TkpxAlignment::Right;
+    outra.SetLiteralCaption("over\xC0\x9Blong");
+    report.RepPrintSection(8);
+    report.MsgMensagem(1, "Jos\xE9 \xE2\x82 \xED\xA0\x80.");
+    EXPECT_EQ(RenderText(report), "bad??utf  trunc? - Matriz   over??long\n");
+    EXPECT_EQ(TextMessages(report), "Mensagem\nAviso: Jos? ?? ???.\n");
+}

@@ -30,3 +30,18 @@ TEST(TranscriptRenderer, FontStylesShowWhenTheLayoutRecordsThem) {
     EXPECT_EQ(transcricao(false),
               "{\"section\":8,\"page\":1,\"params\":{},\"captions\":{\"Total\":\"TOTAL\",\"Simples\":\"x\"}}\n");
 }
+
+// Text that reaches the writer as bytes that are not UTF-8 (from a plug-in or a data module,
+// not read from the database) is written with U+FFFD in place of each invalid sequence, and the
+// transcript goes on.
+TEST(TranscriptRenderer, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    TkpxReport report(10);
+    TkpxLayout& layout = report.Layout();
+    layout.AddSection(8, 1);
+    layout.AddLabel(8, "Contato").SetLiteralCaption("bad\xFF\xFEutf");
+    report.RepPrintSection(8);
+    report.MsgMensagem(1, "trunc\xC3");
+    EXPECT_EQ(RenderTranscript(report),
+              "{\"section\":8,\"page\":1,\"params\":{},\"captions\":{\"Contato\":\"bad\xEF\xBF\xBD\xEF\xBF\xBDutf\"}}\n"
+              "{\"message\":{\"kind\":1,\"text\":\"trunc\xEF\xBF\xBD\"}}\n");
+}

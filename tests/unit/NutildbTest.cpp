@@ -28,6 +28,8 @@ INSERT INTO USUARIO VALUES (1, 'ana'), (2, 'bot#q');
 CREATE TABLE TEMPOUSO (CODIGOUSUARIO INTEGER, CODIGOEMPRESA INTEGER, DATAUSO DATE, TEMPOUSO INTEGER);
 INSERT INTO TEMPOUSO VALUES (1, 0, '2024-01-10', 100), (1, 2, '2024-01-31', 200), (2, 0, '2024-02-01', 300),
                             (1, 0, '2024-02-15', 50);
+CREATE TABLE TEXTO (NOME VARCHAR(40), OBS TEXT, LOGO BLOB);
+INSERT INTO TEXTO VALUES (cast(x'6F766572C09B6C6F6E67' as text), cast(x'626164FFFE757466' as text), x'626164FFFE757466');
 CREATE TABLE DATARUIM (DATA DATE);
 INSERT INTO DATARUIM VALUES ('31/01/2024');
 )";
@@ -153,6 +155,19 @@ TEST_F(NutildbTest, FieldTypesFromDeclaredTypes) {
     EXPECT_EQ(ds->FieldByName("LOGO")->AsString(), std::string("\x01\x02"));
     EXPECT_TRUE(ds->FieldByName("ATIVA")->AsBoolean());
     EXPECT_EQ(ds->FieldByName("FATURAMENTO")->AsLargeInt(), 5000000000);
+}
+
+// Stored text need not be UTF-8: its valid UTF-8 stays, every other byte reads in code page
+// 1252, in a typed column as in an expression; a BLOB keeps its bytes.
+TEST_F(NutildbTest, TextThatIsNotUtf8ReadsInCodePage1252AndBlobsStayBytes) {
+    auto ds = ExecutarSQL("select cast(x'4A6F73E9' as text) NOME, cast(x'C3A9E9C3' as text) MISTO, x'4A6F73E900FF' LOGO");
+    EXPECT_EQ(ds->FieldByName("NOME")->AsString(), "José");
+    EXPECT_EQ(ds->FieldByName("MISTO")->AsString(), "ééÃ");
+    EXPECT_EQ(ds->FieldByName("LOGO")->AsString(), std::string("Jos\xE9\0\xFF", 6));
+    auto tabela = ExecutarSQL("select NOME, OBS, LOGO from TEXTO");
+    EXPECT_EQ(tabela->FieldByName("NOME")->AsString(), "overÀ›long");
+    EXPECT_EQ(tabela->FieldByName("OBS")->AsString(), "badÿþutf");
+    EXPECT_EQ(tabela->FieldByName("LOGO")->AsString(), "bad\xFF\xFEutf");
 }
 
 TEST_F(NutildbTest, NullsInTypedColumnsStayNull) {

@@ -1,0 +1,26 @@
+// What a failed command says: the platform's message as it stands, a library's after a lead in
+// Portuguese naming the command.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "host/FailureMessage.h"
+#include "platform/util/Classes.h"
+
+TEST(FailureMessage, ThePlatformsMessageStandsAndALibrarysFollowsALeadNamingTheCommand) {
+    CommandLine print;
+    print.Command = "print";
+    print.Target = "vLumORContato";
+    EXPECT_EQ(FailureMessage(EDatabaseError("banco.db: falta a tabela CONTATO."), print),
+              "banco.db: falta a tabela CONTATO.");
+    try {
+        nlohmann::json(std::string("a\xFF")).dump();
+        FAIL() << "the JSON library wrote text that is not UTF-8";
+    } catch (const nlohmann::json::exception& e) {
+        EXPECT_EQ(FailureMessage(e, print), std::string("Erro interno ao executar vlum print vLumORContato: ") + e.what());
+    }
+    CommandLine list;
+    list.Command = "list";
+    EXPECT_EQ(FailureMessage(std::bad_alloc(), list), "Erro interno ao executar vlum list: std::bad_alloc");
+}
