@@ -65,9 +65,10 @@ const std::map<std::string, CommandSpec>& commands() {
            "--definition", "--plugins"},
           true,
           "uso: vlum dialog PLUGIN [opções]\n"
-          "Executa o diálogo de parâmetros sem janela, entrando cada valor dado, e mostra cada\n"
-          "parâmetro com seu valor e se está obrigatório e habilitado, e os botões que o relatório\n"
-          "criou com o estado de suas ações. -p, --action, --conf, --cancel e --print agem na ordem dada;\n"
+          "Executa o diálogo de parâmetros sem janela, entrando cada valor dado, e mostra as linhas\n"
+          "de cada diálogo aberto por --action, ao abrir e ao fechar, cada parâmetro com seu valor e\n"
+          "se está obrigatório e habilitado, e os botões que o relatório criou com o estado de suas\n"
+          "ações. -p, --action, --conf, --cancel e --print agem na ordem dada;\n"
           "um diálogo aberto fecha com OK na opção seguinte que não seja --conf, ou no fim.\n"
           "  -p NAME=VALUE        valor entrado no parâmetro\n"
           "  -g NAME=VALUE        valor global do sistema (como gCodigoEmpresaAtiva, a empresa ativa)\n"

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "host/BookPageRows.h"
 #include "host/OutputFile.h"
 #include "host/ParameterCheck.h"
 #include "host/TextRenderer.h"
@@ -48,6 +49,9 @@ public:
         return reportedError_;
     }
 
+    // The rows of each dialog an action showed, on opening and on closing.
+    const std::string& Linhas() const { return linhas_; }
+
 private:
     void entrar(const DialogStep& step) {
         TkqdParamItem& item = ParameterNamed(report_, step.Name);
@@ -62,24 +66,27 @@ private:
     void clicar(TnFrmVisual* form, const std::string& name) {
         TAction* action = form ? form->ActionList().FindAction(name) : nullptr;
         if (!action) throw UsageError("a janela não tem a ação " + name);
+        if (!action->Enabled)
+            throw Exception("a ação " + action->Name() + " está desabilitada" +
+                            (action->Habilitacao.empty() ? "" : "; habilita-se com " + action->Habilitacao));
         const ConducaoModal conducao([this](TForm& shown) { return conduzir(shown); });
         action->Execute();
     }
 
     // The Conf steps that follow edit the dialog shown; a Cancel after them closes it with
-    // cancel, anything else with OK.
+    // cancel, anything else with OK. A dialog with rows lists them as it opens and as it closes.
     TModalResult conduzir(TForm& shown) {
+        auto* dialogo = dynamic_cast<TnFrmDlgConfLivroFolha*>(&shown);
+        if (dialogo) linhas_ += "diálogo aberto:\n" + BookPageRows(*dialogo);
         for (; next_ < options_.Steps.size() && options_.Steps[next_].What == DialogStep::Conf; ++next_) {
-            auto* dialogo = dynamic_cast<TnFrmDlgConfLivroFolha*>(&shown);
             if (!dialogo) throw UsageError("a janela aberta não tem linhas a configurar");
             const std::vector<int>& n = options_.Steps[next_].Numbers;
             dialogo->Editar(n[0], n[1], n[2], n[3], n[4]);
         }
-        if (next_ < options_.Steps.size() && options_.Steps[next_].What == DialogStep::Cancel) {
-            ++next_;
-            return TModalResult::mrCancel;
-        }
-        return TModalResult::mrOk;
+        const bool cancelar = next_ < options_.Steps.size() && options_.Steps[next_].What == DialogStep::Cancel;
+        if (cancelar) ++next_;
+        if (dialogo) linhas_ += (cancelar ? "diálogo cancelado:\n" : "diálogo confirmado:\n") + BookPageRows(*dialogo);
+        return cancelar ? TModalResult::mrCancel : TModalResult::mrOk;
     }
 
     void imprimir() {
@@ -113,6 +120,7 @@ private:
     const DialogOptions& options_;
     size_t next_ = 0;
     bool reportedError_ = false;
+    std::string linhas_;
 };
 
 }  // namespace
@@ -127,16 +135,18 @@ DialogResult RunDialog(const PluginLibrary& plugin, const ReportDefinition& defi
 
     dialog->AntesConfigurar();
     dialog->DepoisConfigurar(options.WithForm ? &painel : nullptr);
+    Dialogo dialogo(definition, *report, *dialog, options);
     DialogResult result;
-    result.ReportedError = Dialogo(definition, *report, *dialog, options).Executar(options.WithForm ? &form : nullptr);
+    result.ReportedError = dialogo.Executar(options.WithForm ? &form : nullptr);
 
     std::string& out = result.Lines;
+    out = dialogo.Linhas();
     const TkqdPowerParam& params = *report->GetParams();
     for (int i = 0; i < params.GetCount(); ++i) {
         const TkqdParamItem& item = params.GetParams(i);
         if (item.Kind() == TkqdParamKind::Print) continue;
-        out += item.Name() + "=" + item.GetAsString() + " required=" + yesNo(item.Required()) +
-               " enabled=" + yesNo(item.Enabled()) + "\n";
+        out += item.Name() + "=" + item.GetAsString() + " obrigatório=" + yesNo(item.Required()) +
+               " habilitado=" + yesNo(item.Enabled()) + "\n";
     }
     for (const TnFrmVisual::TnBotao& botao : form.Botoes())
         out += "botão " + botao.Caption + ": " + botao.Action->Name() + " habilitada=" + yesNo(botao.Action->Enabled) + "\n";

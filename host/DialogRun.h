@@ -29,13 +29,16 @@ struct DialogOptions {
 // - a value: DoParamEnter, the value set through the item's editor (without blanks around it
 //   and checked as the print checks it), DoParamChange, DoParamExit; an editor that changes its
 //   value by itself (TnFraControle::Limpar) hands the change to DoParamChange too;
-// - an action: runs the window's action of that name (UsageError when the window has none);
-//   a dialog it shows modally stays open for the Conf steps that follow and closes with OK,
-//   or with cancel when a Cancel step follows them;
+// - an action: runs the window's action of that name (UsageError when the window has none,
+//   Exception "a ação NAME está desabilitada", with what enables it when the action says, when
+//   it is disabled); a dialog it shows modally stays open for the Conf steps that follow and
+//   closes with OK, or with cancel when a Cancel step follows them;
 // - a print: the dialog's own report object prints through ImprimirInterno to standard output
 //   or the Output file, as `vlum print` renders it, on the open database; its messages go to
 //   standard error.
-// Gives one line per parameter (name=value required=sim|não enabled=sim|não), then one per
+// Gives, for each book-and-page dialog shown, "diálogo aberto:" and its rows as it opened, then
+// "diálogo confirmado:" or "diálogo cancelado:" and its rows as it closed (BookPageRows); then
+// one line per parameter (name=value obrigatório=sim|não habilitado=sim|não), then one per
 // toolbar button the report added: "botão CAPTION: ACTION habilitada=sim|não".
 // UsageError for a name the report lacks, a Conf or Cancel step without an open dialog.
 struct DialogResult {

@@ -115,15 +115,17 @@ std::string TextWriter::Messages(const TkpxReport& report) const { return TextMe
 
 std::string TextMessages(const TkpxReport& report) {
     if (report.Messages().empty()) return "";
-    std::string text;
-    encode(decode(report.MessageColumns().empty() ? std::string("Mensagem") : report.MessageColumns().front()), text);
-    text += "\n";
-    for (const TkpxMessage& message : report.Messages()) {
-        text += messageKind(message.Kind) + ": ";
-        encode(decode(message.Text), text);
-        text += "\n";
-    }
+    std::string text =
+        ShownText(report.MessageColumns().empty() ? std::string("Mensagem") : report.MessageColumns().front()) + "\n";
+    for (const TkpxMessage& message : report.Messages())
+        text += messageKind(message.Kind) + ": " + ShownText(message.Text) + "\n";
     return text;
+}
+
+std::string ShownText(const std::string& text) {
+    std::string shownText;
+    encode(decode(text), shownText);
+    return shownText;
 }
 
 std::string RenderText(const TkpxReport& report) {

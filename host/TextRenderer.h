@@ -26,3 +26,5 @@ private:
 std::string RenderText(const TkpxReport& report);
 // Its messages as TextWriter gives them.
 std::string TextMessages(const TkpxReport& report);
+// Text as the pages show it: a TAB as a blank, every other control character as "?".
+std::string ShownText(const std::string& text);

@@ -27,6 +27,9 @@ public:
     std::string Hint;
     TShortCut ShortCut = 0;
     bool Enabled = true;
+    // What enables the action, in the user's words (such as "pX=1 e pY=1"); empty when its
+    // owner does not say.
+    std::string Habilitacao;
     TNotifyEvent OnExecute;
 
     // Runs OnExecute with the action as sender when the action is enabled; false otherwise.

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kEstabelecimentos =
-    "select E.CODIGOEMPRESA, E.NOMEEMPRESA, E.LOGOTIPOEMPRESA, F.CODIGOESTAB from EMPRESA E"
+    "select E.CODIGOEMPRESA, E.NOMEEMPRESA, E.LOGOTIPOEMPRESA, F.CODIGOESTAB, F.APELIDOESTAB from EMPRESA E"
     " join ESTAB F on E.CODIGOEMPRESA = F.CODIGOEMPRESA where 0 = 0";
 
 }  // namespace
@@ -19,6 +19,7 @@ TnFrmDlgConfLivroFolha::TnFrmDlgConfLivroFolha(TObject*) {
     campos.Add("NOMEEMPRESA", TFieldType::ftString);
     campos.Add("LOGOTIPOEMPRESA", TFieldType::ftBlob);
     campos.Add("CODIGOESTAB", TFieldType::ftInteger);
+    campos.Add("APELIDOESTAB", TFieldType::ftString);
     campos.Add("LIVRO", TFieldType::ftInteger);
     campos.Add("FOLHA", TFieldType::ftInteger);
     campos.Add("INDICE", TFieldType::ftInteger);
@@ -47,8 +48,8 @@ void TnFrmDlgConfLivroFolha::Carregar() {
     int indice = 0;
     for (linhas->First(); !linhas->Eof(); linhas->Next())
         tabela_.AppendRecord({Variant(chave), linhas->Fields(0)->Value(), linhas->Fields(1)->Value(),
-                              linhas->Fields(2)->Value(), linhas->Fields(3)->Value(), Variant(0), Variant(0),
-                              Variant(++indice)});
+                              linhas->Fields(2)->Value(), linhas->Fields(3)->Value(), linhas->Fields(4)->Value(), Variant(0),
+                              Variant(0), Variant(++indice)});
     carregar_ = false;
 }
 

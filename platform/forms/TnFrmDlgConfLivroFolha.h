@@ -3,8 +3,9 @@
 // The dialog in which the user sets, for each company and establishment that a report's
 // parameters choose, a book number, a page number and whether the establishment is printed.
 // Its table has one row per establishment: CHAVE (the company text, ";" and the establishment
-// text the dialog was given), CODIGOEMPRESA, NOMEEMPRESA, LOGOTIPOEMPRESA, CODIGOESTAB, LIVRO
-// and FOLHA (0: not set), INDICE (the row's number from 1; 0 or -1: not printed).
+// text the dialog was given), CODIGOEMPRESA, NOMEEMPRESA, LOGOTIPOEMPRESA, CODIGOESTAB,
+// APELIDOESTAB (the establishment's name), LIVRO and FOLHA (0: not set), INDICE (the row's
+// number from 1; 0 or -1: not printed).
 
 #include <string>
 

@@ -44,12 +44,12 @@ TEST(DocumentListingsHost, DialogRequiresThePeriodExactlyWhileTheEditorShowsNao)
         SCOPED_TRACE(plugin);
         Saida nao = Vlum("dialog " + plugin + " -p pDiaEmissao=0");
         ASSERT_EQ(nao.status, 0) << nao.err;
-        EXPECT_NE(nao.out.find("pDataIni= required=sim"), std::string::npos) << nao.out;
-        EXPECT_NE(nao.out.find("pDataFim= required=sim"), std::string::npos) << nao.out;
+        EXPECT_NE(nao.out.find("pDataIni= obrigatório=sim"), std::string::npos) << nao.out;
+        EXPECT_NE(nao.out.find("pDataFim= obrigatório=sim"), std::string::npos) << nao.out;
         Saida sim = Vlum("dialog " + plugin + " -p pDiaEmissao=0 -p pDiaEmissao=1");
         ASSERT_EQ(sim.status, 0) << sim.err;
-        EXPECT_NE(sim.out.find("pDataIni= required=não"), std::string::npos) << sim.out;
-        EXPECT_NE(sim.out.find("pDataFim= required=não"), std::string::npos) << sim.out;
+        EXPECT_NE(sim.out.find("pDataIni= obrigatório=não"), std::string::npos) << sim.out;
+        EXPECT_NE(sim.out.find("pDataFim= obrigatório=não"), std::string::npos) << sim.out;
     }
 }
 

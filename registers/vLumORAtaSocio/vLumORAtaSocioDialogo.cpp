@@ -25,6 +25,7 @@ void TvLumORAtaSocio::DepoisConfigurar(TObject* control) {
                           true, true, nullptr, "");
     FAction = form->ActionList().FindAction("actConfiguracao");
     FAction->Enabled = true;
+    FAction->Habilitacao = "pInclLivroFol=1 e pImpRelCadaFilial=1";
 }
 
 bool TvLumORAtaSocio::MostraUm(const std::string& parametro) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "registers/tests/SecoesImpressas.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/Golden.h"
 
 namespace {
@@ -12,6 +13,21 @@ namespace {
 const std::string kPeriodo = "-p pDataInicial=01/01/2025 -p pDataFinal=31/03/2025 ";
 // Numbered pages per establishment of company 1.
 const std::string kPorFilial = kPeriodo + "-p pCodigoEmpresa=1 -p pInclLivroFol=1 -p pImpRelCadaFilial=1 ";
+
+using Linhas = std::vector<std::string>;
+
+// The lines of the listing from the one after `titulo` up to the first that is no row.
+Linhas LinhasApos(const std::string& saida, const std::string& titulo) {
+    Linhas linhas;
+    const size_t achado = saida.find(titulo + "\n");
+    if (achado == std::string::npos) return linhas;
+    for (size_t inicio = achado + titulo.size() + 1; saida.compare(inicio, 6, "linha ") == 0;) {
+        const size_t fim = saida.find('\n', inicio);
+        linhas.push_back(saida.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    return linhas;
+}
 
 }  // namespace
 
@@ -52,8 +68,6 @@ TEST_F(AtaSocioDialogo, GoldenScenarios) {
     }
     ExpectMatchesGolden("registers/vLumORAtaSocio/golden/dialogo.txt", texto);
 }
-
-using Linhas = std::vector<std::string>;
 
 TEST_F(AtaSocioDialogo, ConfigurationMadeInTheDialogNumbersThePages) {
     // Establishment 1 left out (index 0), establishment 2 on book 4 from page 20.
@@ -126,4 +140,87 @@ TEST_F(AtaSocioDialogo, GlobalValuesReachThePrint) {
     EXPECT_EQ(comFiltro.saida.find("Há filtros"), std::string::npos);
     EXPECT_EQ(ExecutarVlum(base).erro.find("Há filtros"), std::string::npos);
     EXPECT_EQ(ExecutarVlum(base + " -g semigual").status, 2);
+}
+
+// Cancelling closes with the rows the dialog holds, which the next opening shows again; a
+// cancel without edits leaves the rows as they opened.
+TEST_F(AtaSocioDialogo, CancelledDialogListsTheRowsItHolds) {
+    const std::string aberto = "linha 1/2: Alfa Comércio Ltda / Filial Norte livro=0 folha=0 indice=2";
+    const std::string editado = "linha 1/2: Alfa Comércio Ltda / Filial Norte livro=4 folha=20 indice=2";
+    const std::string matriz = "linha 1/1: Alfa Comércio Ltda / Matriz livro=0 folha=0 indice=1";
+    const SaidaVlum semEdicao = Dialogo(kPorFilial + "--action actConfiguracao --cancel");
+    EXPECT_EQ(LinhasApos(semEdicao.saida, "diálogo cancelado:"), (Linhas{matriz, aberto})) << semEdicao.saida;
+    const SaidaVlum editada =
+        Dialogo(kPorFilial + "--action actConfiguracao --conf 1/2=4,20,2 --cancel --action actConfiguracao");
+    EXPECT_EQ(editada.status, 0) << editada.erro;
+    EXPECT_EQ(editada.saida.rfind("diálogo aberto:\nlinha 1/1", 0), 0u) << editada.saida;
+    EXPECT_EQ(LinhasApos(editada.saida, "diálogo cancelado:"), (Linhas{matriz, editado})) << editada.saida;
+    EXPECT_EQ(LinhasApos(editada.saida.substr(editada.saida.find("diálogo cancelado:")), "diálogo aberto:"),
+              (Linhas{matriz, editado}));
+}
+
+// The names are the database's text: a control character in one can neither end its row
+// nor drive the terminal.
+TEST_F(AtaSocioDialogo, ControlCharactersOfNamesDoNotReachTheListing) {
+    database.Execute("update EMPRESA set NOMEEMPRESA = 'Alfa' || char(27) || '[2J' || char(10) || 'Ltda' "
+                     "where CODIGOEMPRESA = 1; update ESTAB set APELIDOESTAB = 'Filial' || char(9) || 'Norte' "
+                     "where CODIGOEMPRESA = 1 and CODIGOESTAB = 2");
+    const SaidaVlum saida = Dialogo(kPorFilial + "--action actConfiguracao");
+    EXPECT_EQ(LinhasApos(saida.saida, "diálogo confirmado:"),
+              (Linhas{"linha 1/1: Alfa?[2J?Ltda / Matriz livro=0 folha=0 indice=1",
+                      "linha 1/2: Alfa?[2J?Ltda / Filial Norte livro=0 folha=0 indice=2"}))
+        << saida.saida;
+}
+
+// A disabled button is not clicked: the run stops there, before the --conf that follows, and
+// names the action and what enables it.
+TEST_F(AtaSocioDialogo, DisabledButtonIsRefused) {
+    for (const char* desabilitando : {"-p pInclLivroFol=1", "-p pImpRelCadaFilial=1 -p pInclLivroFol=0"}) {
+        const SaidaVlum saida = Dialogo(kPeriodo + desabilitando + " --action actConfiguracao --conf 1/1=5,10,1");
+        EXPECT_EQ(saida.status, 1) << desabilitando;
+        EXPECT_EQ(saida.saida, "");
+        EXPECT_EQ(saida.erro,
+                  "a ação actConfiguracao está desabilitada; habilita-se com pInclLivroFol=1 e pImpRelCadaFilial=1\n");
+    }
+}
+
+// On the demo database: the rows the dialog opens with are the establishments the parameters
+// choose, each with its company's and its own name as the database holds them; a --conf shows
+// in the rows at closing, and the other rows close as they opened.
+class AtaSocioDialogoDemo : public DemoDatabaseSuite {};
+
+TEST_F(AtaSocioDialogoDemo, RowsAreTheChosenEstablishments) {
+    const struct {
+        std::string parametros;
+        std::string filtro;  // the same choice in SQL
+        size_t linhas;
+    } casos[] = {
+        {"", "", 35},
+        {"-p pCodigoEmpresa=2-3 ", "where E.CODIGOEMPRESA between 2 and 3", 5},
+        {"-p pCodigoEmpresa=1,12 -p pCodigoEstab=2-3 ", "where E.CODIGOEMPRESA in (1, 12) and F.CODIGOESTAB >= 2", 3},
+    };
+    for (const auto& caso : casos) {
+        const Nutildb::TnSQLDataSet estabelecimentos = Nutildb::ExecutarSQL(
+            "select E.CODIGOEMPRESA || '/' || F.CODIGOESTAB, E.NOMEEMPRESA || ' / ' || F.APELIDOESTAB "
+            "from EMPRESA E join ESTAB F on F.CODIGOEMPRESA = E.CODIGOEMPRESA " +
+            caso.filtro + " order by E.CODIGOEMPRESA, F.CODIGOESTAB");
+        Linhas abertas;
+        for (estabelecimentos->First(); !estabelecimentos->Eof(); estabelecimentos->Next())
+            abertas.push_back("linha " + estabelecimentos->Fields(0)->AsString() + ": " +
+                              estabelecimentos->Fields(1)->AsString() +
+                              " livro=0 folha=0 indice=" + std::to_string(abertas.size() + 1));
+        ASSERT_EQ(abertas.size(), caso.linhas) << caso.filtro;
+        estabelecimentos->First();
+        const std::string primeiro = estabelecimentos->Fields(0)->AsString();
+
+        const SaidaVlum saida = ExecutarVlum("dialog vLumORAtaSocio --db " + path_ +
+                                             " -p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025 " + caso.parametros +
+                                             "-p pInclLivroFol=1 -p pImpRelCadaFilial=1 --action actConfiguracao "
+                                             "--conf " + primeiro + "=5,10,1");
+        EXPECT_EQ(saida.status, 0) << saida.erro;
+        EXPECT_EQ(LinhasApos(saida.saida, "diálogo aberto:"), abertas) << caso.parametros;
+        Linhas fechadas = abertas;
+        fechadas.front().replace(fechadas.front().find(" livro="), std::string::npos, " livro=5 folha=10 indice=1");
+        EXPECT_EQ(LinhasApos(saida.saida, "diálogo confirmado:"), fechadas) << caso.parametros;
+    }
 }

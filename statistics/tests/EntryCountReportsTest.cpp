@@ -152,16 +152,16 @@ TEST_F(EntryCountReports, WithoutTheModuleNothingPrints) {
 
 TEST_F(EntryCountReports, DialogEnablesTheBreakdownOnlyForTheListingOfImportedOrAllEntries) {
     const std::vector<std::pair<ParameterValues, std::string>> casos = {
-        {{{"pDetalharAutomaticos", "1"}, {"pTipo", "2"}, {"pDigitImport", "3"}}, "1 enabled=sim"},
-        {{{"pDetalharAutomaticos", "1"}, {"pTipo", "2"}, {"pDigitImport", "1;3"}}, "1 enabled=sim"},
-        {{{"pDetalharAutomaticos", "1"}, {"pTipo", "2"}, {"pDigitImport", "  "}}, "1 enabled=sim"},
-        {{{"pDetalharAutomaticos", "1"}, {"pTipo", "2"}, {"pDigitImport", "12"}}, "0 enabled=não"},
-        {{{"pDetalharAutomaticos", "1"}, {"pDigitImport", "3"}, {"pTipo", "1"}}, "0 enabled=não"},
-        {{{"pDigitImport", "12"}, {"pDetalharAutomaticos", "1"}, {"pOrdenar", "1"}}, "1 enabled=não"},
+        {{{"pDetalharAutomaticos", "1"}, {"pTipo", "2"}, {"pDigitImport", "3"}}, "1 habilitado=sim"},
+        {{{"pDetalharAutomaticos", "1"}, {"pTipo", "2"}, {"pDigitImport", "1;3"}}, "1 habilitado=sim"},
+        {{{"pDetalharAutomaticos", "1"}, {"pTipo", "2"}, {"pDigitImport", "  "}}, "1 habilitado=sim"},
+        {{{"pDetalharAutomaticos", "1"}, {"pTipo", "2"}, {"pDigitImport", "12"}}, "0 habilitado=não"},
+        {{{"pDetalharAutomaticos", "1"}, {"pDigitImport", "3"}, {"pTipo", "1"}}, "0 habilitado=não"},
+        {{{"pDigitImport", "12"}, {"pDetalharAutomaticos", "1"}, {"pOrdenar", "1"}}, "1 habilitado=não"},
     };
     for (const auto& [valores, esperado] : casos) {
         const std::string saida = dialogo(kListagem, valores);
-        EXPECT_NE(saida.find("pDetalharAutomaticos=" + esperado.substr(0, 1) + " required=não " + esperado.substr(2)),
+        EXPECT_NE(saida.find("pDetalharAutomaticos=" + esperado.substr(0, 1) + " obrigatório=não " + esperado.substr(2)),
                   std::string::npos)
             << saida;
     }

@@ -128,10 +128,10 @@ TEST(HoursSummariesDialog, ParameterChangesThroughVlumDialog) {
     for (const auto& [plugin, texto] : porPlugin) ExpectMatchesGolden("statistics/" + plugin + "/golden/dialogo.txt", texto);
 
     const std::string quebra1 = Vlum("dialog vLumORResumHoraEmpresaDptoAtividadeUsuario -p pTipo=3 -p pQuebra=1").out;
-    EXPECT_TRUE(Contem(quebra1, "pTipo=1 required=não enabled=não\n")) << quebra1;
+    EXPECT_TRUE(Contem(quebra1, "pTipo=1 obrigatório=não habilitado=não\n")) << quebra1;
     const std::string quebra2 = Vlum("dialog vLumORResumHoraEmpresaDptoAtividadeUsuario -p pQuebra=2").out;
-    EXPECT_TRUE(Contem(quebra2, "pTipo=1 required=sim enabled=sim\n")) << quebra2;
+    EXPECT_TRUE(Contem(quebra2, "pTipo=1 obrigatório=sim habilitado=sim\n")) << quebra2;
     const std::string totalizar1 = Vlum("dialog vLumORResumHoraUsuarioEmpresaAtividade -p pTotalizar=1").out;
-    EXPECT_TRUE(Contem(totalizar1, "pOrdenarAtividade=1 required=não enabled=sim\n")) << totalizar1;
-    EXPECT_TRUE(Contem(totalizar1, "pOrdenarEmpresa=1 required=não enabled=não\n")) << totalizar1;
+    EXPECT_TRUE(Contem(totalizar1, "pOrdenarAtividade=1 obrigatório=não habilitado=sim\n")) << totalizar1;
+    EXPECT_TRUE(Contem(totalizar1, "pOrdenarEmpresa=1 obrigatório=não habilitado=não\n")) << totalizar1;
 }

@@ -152,7 +152,7 @@ TEST(HostMessages, GoToStandardErrorAndAnErrorFailsTheRunThoughThePrintStands) {
     EXPECT_EQ(dialogo.status, 1);
     EXPECT_EQ(dialogo.err, texto);
     EXPECT_NE(dialogo.out.find(primeiraLinha), std::string::npos) << dialogo.out;
-    EXPECT_NE(dialogo.out.find("pCodigoTarefa=12 required="), std::string::npos) << dialogo.out;
+    EXPECT_NE(dialogo.out.find("pCodigoTarefa=12 obrigatório="), std::string::npos) << dialogo.out;
 
     // A company without a profit margin is a notice (kind 4): companies 2 and 3 of the fixture.
     TestDatabase custoTempo{"custotempo.sql"};

@@ -178,8 +178,8 @@ TEST(HostTextParameters, ReachTheReportAsTyped) {
     }
     Outcome dialog = vlum("dialog vLumORDoctoEstabSolicPendente -p 'pEnviada= ;2' -p 'pDocto= 1'");
     ASSERT_EQ(dialog.status, 0) << dialog.err;
-    EXPECT_NE(dialog.out.find("pEnviada= ;2 required=não"), std::string::npos) << dialog.out;
-    EXPECT_NE(dialog.out.find("pDocto= 1 required=não"), std::string::npos) << dialog.out;
+    EXPECT_NE(dialog.out.find("pEnviada= ;2 obrigatório=não"), std::string::npos) << dialog.out;
+    EXPECT_NE(dialog.out.find("pDocto= 1 obrigatório=não"), std::string::npos) << dialog.out;
 }
 
 TEST(HostDialog, RefusesWhatThePrintRefusesAndTrims) {
@@ -195,8 +195,8 @@ TEST(HostDialog, RefusesWhatThePrintRefusesAndTrims) {
     EXPECT_NE(date.err.find("pDataIni (Competência inicial): '31/02/2025' não é uma data válida"), std::string::npos);
     Outcome trimmed = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p 'pTipo= 1 ' -p 'pDataIni= 1/3/25'");
     ASSERT_EQ(trimmed.status, 0) << trimmed.err;
-    EXPECT_NE(trimmed.out.find("pTipo=1 required=sim"), std::string::npos) << trimmed.out;
-    EXPECT_NE(trimmed.out.find("pDataIni=01/03/2025 required=sim"), std::string::npos) << trimmed.out;
+    EXPECT_NE(trimmed.out.find("pTipo=1 obrigatório=sim"), std::string::npos) << trimmed.out;
+    EXPECT_NE(trimmed.out.find("pDataIni=01/03/2025 obrigatório=sim"), std::string::npos) << trimmed.out;
 }
 
 TEST(HostParams, ShowsEveryParameterWithCaptionKindDefaultRequiredAndChoices) {

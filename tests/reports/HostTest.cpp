@@ -81,6 +81,6 @@ TEST(HostDialog, ShowsEveryParameterWithItsStates) {
     Outcome outcome = vlum("dialog vLumORCustoEscritEmpresaDpto -p pDataIni=01/03/2025");
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out,
-              "pDataIni=01/03/2025 required=sim enabled=sim\n"
-              "pDataFim= required=sim enabled=sim\n");
+              "pDataIni=01/03/2025 obrigatório=sim habilitado=sim\n"
+              "pDataFim= obrigatório=sim habilitado=sim\n");
 }
