@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/ChartText.h"
+#include "host/TextFigure.h"
 #include "platform/util/SysUtils.h"
 #include "platform/util/Utf8Text.h"
 
@@ -42,12 +43,16 @@ void encode(const Line& line, std::string& out) {
     for (char32_t code : line) AppendUtf8(out, code);
 }
 
-// Writes text into a line at the object's column, cut or padded to its width in characters;
-// position and width are in layout units, unit of them to a column.
+// Writes text into a line at the object's column, padded to its width in characters; a text
+// wider than the object is cut to it, and a figure, which cut would read as another, fills it
+// with "#" instead. Position and width are in layout units, unit of them to a column.
 void place(Line& line, const TkpxObject& object, int unit, const std::string& text) {
     const size_t width = static_cast<size_t>(std::max(object.Width, 0) / unit);
     Line cut = decode(text);
-    if (cut.size() > width) cut.resize(width);
+    if (cut.size() > width) {
+        if (IsFigure(cut)) cut.assign(width, U'#');
+        else cut.resize(width);
+    }
     size_t start = static_cast<size_t>(std::max(object.Left, 0) / unit);
     if (object.Alignment == TkpxAlignment::Right) start += width - cut.size();
     if (line.size() < start + cut.size()) line.resize(start + cut.size(), U' ');

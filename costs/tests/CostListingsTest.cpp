@@ -12,6 +12,7 @@
 #include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 #include "host/TextRenderer.h"
+#include "host/TranscriptRenderer.h"
 
 namespace {
 
@@ -44,6 +45,18 @@ TEST_F(CostListings, PlainListingsTitleTheCompetence) {
 TEST_F(CostListings, TextRendering) {
     ExpectGoldenText({"vLumORDepartamentoCustoEscritFixo", {{"pData", "01/03/2025"}},
                       golden("vLumORDepartamentoCustoEscritFixo", "marco.txt")});
+}
+
+// Department 1's March costs, 1.000,00 and 150,00, with the second set to 98.765.432.109,87:
+// their sum 98.765.433.109,87 needs 17 columns and the value's field has 14 (from column 47).
+// The text fills the field with "#" rather than show part of it; the transcript keeps the sum.
+TEST_F(CostListings, AmountWiderThanItsFieldShowsHashesInTheTextAndWholeInTheTranscript) {
+    database.Execute("update CUSTOESCRITFIXO set VALORCUSTO = 98765432109.87 where SEQCUSTOESCRITFIXO = 2");
+    const PrintedReport printed = PrintPlugin("vLumORDepartamentoCustoEscritFixo", {{"pData", "01/03/2025"}});
+    const std::string text = RenderText(*printed.Report);
+    EXPECT_NE(text.find("\n    1 Contábil" + std::string(33, ' ') + std::string(14, '#') + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n    2 Fiscal" + std::string(35, ' ') + "        800,00\n"), std::string::npos) << text;
+    EXPECT_NE(RenderTranscript(*printed.Report).find("\"Step_1.ValorCusto\":\"98.765.433.109,87\""), std::string::npos);
 }
 
 // The department label is a group band: once above each department's lines, whole. March holds

@@ -252,6 +252,30 @@ TEST_F(AtaSocio, PageNumbersStopAtTheLargest) {
         << saida.erro;
 }
 
+// Book and page take any 32-bit number and print whole in the text of both definitions, on the
+// first page's book line: "Livro:" in columns 0 to 6, the book from 7, "Folha:" from 20, the
+// page from 27.
+TEST_F(AtaSocio, BookAndPagePrintWhole) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> casos = {
+        {"7654321", "1000000", "Livro: 7654321      Folha: 1000000"},
+        {"-2147483648", "-2147483648", "Livro: -2147483648  Folha: -2147483648"},
+        {"2147483647", "2147483647", "Livro: 2147483647   Folha: 2147483647"}};
+    for (const std::string definicao : {"vLumORAtaSocio", "vLumORAtaSocioExtrato"}) {
+        for (const auto& [livro, folha, linha] : casos) {
+            SCOPED_TRACE(definicao + " " + livro + " " + folha);
+            const SaidaVlum saida = ExecutarVlum("print vLumORAtaSocio --definition " + definicao + " --db " +
+                                                 database.Path() +
+                                                 " -p pDataInicial=01/01/2025 -p pDataFinal=31/03/2025"
+                                                 " -p pCodigoEmpresa=3 -p pInclLivroFol=1 -p pNumeroLivro=" + livro +
+                                                 " -p pNumeroFolha=" + folha);
+            ASSERT_EQ(saida.status, 0) << saida.erro;
+            const size_t inicio = saida.saida.find("Livro:");
+            ASSERT_NE(inicio, std::string::npos) << saida.saida;
+            EXPECT_EQ(saida.saida.substr(inicio, saida.saida.find('\n', inicio) - inicio), linha);
+        }
+    }
+}
+
 // Company 1 shows its PNG; company 3's bytes are no image, and the logo of company 1 is not
 // left behind.
 TEST_F(AtaSocio, LogoPerCompanyWithoutStaleImage) {

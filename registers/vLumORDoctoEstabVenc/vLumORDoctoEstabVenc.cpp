@@ -49,7 +49,7 @@ public:
 
 private:
     // The issue-day columns show only in their mode; in the period mode the observation takes
-    // their place.
+    // their place, its heading over the observation's column.
     void DisporColunas(bool diaEmissao) {
         TkpxReport& relatorio = *Report();
         for (const char* nome : {"Etiqueta7", "Step_1.DataEmissao", "Step_1.Diasemissaodocto Legenda", "Step_1.Diasemissaodocto"})
@@ -57,8 +57,9 @@ private:
         TkpxLabel& legendaObservacao = relatorio.LabelByName("Step_1.Observsolic Legenda");
         legendaObservacao.Visible = !diaEmissao;
         if (!diaEmissao) {
-            legendaObservacao.Left = 378;
-            legendaObservacao.Width = 420;
+            const TkpxLabel& observacao = relatorio.LabelByName("Step_1.Observsolic");
+            legendaObservacao.Left = observacao.Left;
+            legendaObservacao.Width = observacao.Width;
         }
     }
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+// Whether a text shown in the text output reads as a figure: made, blanks at either end aside,
+// only of digits, the "." and "," of the Brazilian locale, signs, parentheses (a "(" alone too,
+// as a negative balance prints when its ")" is an object of its own), "%" and the ":" of hours,
+// with at least one digit. Part of a figure reads as another figure, so a figure too wide for
+// its object is never cut.
+bool IsFigure(std::u32string_view text);

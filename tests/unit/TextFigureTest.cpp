@@ -1,0 +1,82 @@
+// Figures in the text output: what reads as one, and that one too wide for its object fills it
+// with "#" instead of being cut into another.
+
+#include <gtest/gtest.h>
+
+#include "host/TextFigure.h"
+#include "host/TextRenderer.h"
+#include "platform/report/Kpxclass.h"
+
+TEST(TextFigure, WhatReadsAsAFigure) {
+    const std::vector<std::pair<std::u32string, bool>> casos = {
+        {U"98.765.440.646,27", true},
+        {U"-2147483648", true},
+        {U"+12", true},
+        {U"(1.234,56)", true},
+        {U"(1.234,56", true},  // the ")" of a negative balance in an object of its own
+        {U"1.234,56-", true},
+        {U"12,5%", true},
+        {U"152:30", true},
+        {U"-0:45", true},
+        {U"1.01.002", true},
+        {U"   1.150,00", true},  // blanks at either end are no part of it
+        {U"7654321  ", true},
+        {U"0", true},
+        {U"", false},
+        {U"   ", false},
+        {U"-", false},  // no digit
+        {U"(", false},
+        {U"%", false},
+        {U"--.--", false},
+        {U"1 234", false},  // a blank inside
+        {U"(11) 3222-1100", false},
+        {U"0001 - ", false},
+        {U"31/03/2025", false},
+        {U"32.839.455/0003-38", false},
+        {U"CNPJ: 32.839.455/0003-38", false},
+        {U"R$ 1.234,56", false},
+        {U"1.234,56 D", false},
+        {U"1e10", false},
+        {U"12\u00A034", false},  // a no-break blank is no digit, sign or separator
+        {U"\uFF11\uFF12", false},  // fullwidth digits
+        {U"Folha 12", false},
+    };
+    for (size_t caso = 0; caso < casos.size(); ++caso)
+        EXPECT_EQ(IsFigure(casos[caso].first), casos[caso].second) << "caso " << caso;
+}
+
+// Objects of 6 columns. A figure that fits prints as it is, aligned; one that does not shows "#"
+// across the object's width, whatever its alignment; a name too wide is cut as before, and so
+// is a text of digits and letters.
+TEST(TextFigure, FigureTooWideFillsItsObjectWithHashes) {
+    const std::vector<std::tuple<std::string, TkpxAlignment, std::string>> casos = {
+        {"1.234", TkpxAlignment::Right, "| 1.234|"},
+        {"12.345", TkpxAlignment::Right, "|12.345|"},
+        {"123.456", TkpxAlignment::Right, "|######|"},
+        {"98.765.440.646,27", TkpxAlignment::Left, "|######|"},
+        {"(1.234,56", TkpxAlignment::Right, "|######|"},
+        {"-2147483648", TkpxAlignment::Left, "|######|"},
+        {"  1.234", TkpxAlignment::Right, "|######|"},
+        {"Contábil Geral", TkpxAlignment::Left, "|Contáb|"},
+        {"Lote 123456", TkpxAlignment::Left, "|Lote 1|"},
+    };
+    for (const auto& [texto, alinhamento, linha] : casos) {
+        TkpxReport report(10);
+        TkpxLayout& layout = report.Layout();
+        layout.AddSection(8, 1);
+        TkpxLabel& antes = layout.AddLabel(8, "Antes");
+        antes.Width = 1;
+        antes.SetLiteralCaption("|");
+        TkpxLabel& valor = layout.AddLabel(8, "Valor");
+        valor.Left = 1;
+        valor.Width = 6;
+        valor.Alignment = alinhamento;
+        valor.SetLiteralCaption(texto);
+        TkpxLabel& depois = layout.AddLabel(8, "Depois");
+        depois.Left = 7;
+        depois.Width = 1;
+        depois.SetLiteralCaption("|");
+        report.RepPrintSection(8);
+        EXPECT_EQ(RenderText(report), linha + "\n") << texto;
+    }
+}
