@@ -116,5 +116,6 @@ VLUM_API std::string Utf8Left(const std::string& text, size_t count);
 // The text cut to its first count characters followed by "…" when it is longer.
 VLUM_API std::string Utf8Cut(const std::string& text, size_t count);
 // A value the user typed as a message quotes it: between single quotes, cut to 80 characters
-// (Utf8Cut). Paths are quoted whole, never through this.
+// (Utf8Cut). The conversion errors of this unit quote the text so. Paths are quoted whole,
+// never through this.
 VLUM_API std::string QuotedValue(const std::string& value);
