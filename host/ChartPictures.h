@@ -31,6 +31,6 @@ public:
 private:
     TkpxPrintSink& next_;
     std::string directory_;
-    std::string database_;
+    DatabaseFiles database_;
     std::vector<std::pair<std::string, std::string>> pictures_;  // file name, picture
 };

@@ -164,6 +164,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         if (i + 1 >= arguments.size()) throw UsageError("falta o valor de " + arguments[i]);
         return arguments[++i];
     };
+    auto nonEmptyValueAfter = [&](size_t& i, const std::string& what) -> const std::string& {
+        const std::string& value = valueAfter(i);
+        if (value.empty()) throw UsageError(arguments[i - 1] + " pede " + what + ", não um texto vazio");
+        return value;
+    };
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool isOption = argument.size() > 1 && argument[0] == '-';
@@ -190,8 +195,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         else if (argument == "--db") line.Database = valueAfter(i);
         else if (argument == "--definition") line.Definition = valueAfter(i);
         else if (argument == "--format") line.Format = valueAfter(i);
-        else if (argument == "--out") line.Output = valueAfter(i);
-        else if (argument == "--charts") line.Charts = valueAfter(i);
+        else if (argument == "--out") line.Output = nonEmptyValueAfter(i, "um arquivo (ou - para a saída padrão)");
+        else if (argument == "--charts") line.Charts = nonEmptyValueAfter(i, "um diretório");
         else if (argument == "--plugins") line.Plugins = valueAfter(i);
         else if (argument == "--scale") {
             line.Scale = StrToIntDef(valueAfter(i), 0);

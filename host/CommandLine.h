@@ -14,8 +14,8 @@ struct CommandLine {
     std::string Database;  // --db
     std::string Definition;
     std::string Format = "text";
-    std::string Output;    // --out; empty or "-" is standard output
-    std::string Charts;    // --charts: directory of the charts' SVG pictures; empty: none
+    std::string Output;    // --out; not given or "-" is standard output
+    std::string Charts;    // --charts: directory of the charts' SVG pictures; not given: none
     std::string Plugins;
     int Scale = 1;
     ParameterValues Parameters;
@@ -25,7 +25,7 @@ struct CommandLine {
     bool NoForm = false;      // dialog --no-form: DepoisConfigurar gets no form
 
     // UsageError for an unknown command or option, an option the command does not take, a
-    // missing or extra argument and a value out of range.
+    // missing or extra argument, a value out of range and an empty --out or --charts.
     static CommandLine Parse(const std::vector<std::string>& arguments);
 };
 

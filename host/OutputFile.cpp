@@ -3,25 +3,12 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <filesystem>
 
 #include "host/DescriptorBuffer.h"
+#include "host/OutputTarget.h"
 #include "host/StandardOutput.h"
 #include "host/TemporaryFile.h"
 #include "platform/util/Classes.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-bool isStandardOutput(const std::string& path) { return path.empty() || path == "-"; }
-
-bool sameFile(const struct stat& file, const std::string& other) {
-    struct stat otherFile {};
-    return stat(other.c_str(), &otherFile) == 0 && file.st_dev == otherFile.st_dev && file.st_ino == otherFile.st_ino;
-}
-
-}  // namespace
 
 // The temporary file and the checked stream that writes into it.
 struct OutputFile::Temporary {
@@ -33,21 +20,9 @@ struct OutputFile::Temporary {
     std::ostream stream;
 };
 
-OutputFile::OutputFile(const std::string& option, const std::string& path, const std::string& database)
-    : what_(option + " " + path) {
-    if (isStandardOutput(path)) return;
-    struct stat link {};
-    if (lstat(path.c_str(), &link) != 0) {
-        target_ = path;  // a new file
-    } else {
-        std::error_code error;
-        target_ = S_ISLNK(link.st_mode) ? fs::canonical(path, error).string() : path;
-        struct stat file {};
-        if (error || stat(target_.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
-            throw Exception(what_ + " não é um arquivo comum: nada será gravado nele.");
-        if (sameFile(file, database)) throw Exception(what_ + " é o próprio banco de dados: nada será gravado nele.");
-    }
-    temporary_ = std::make_unique<Temporary>(target_, what_);
+OutputFile::OutputFile(const std::string& option, const std::string& path, const DatabaseFiles& database)
+    : what_(option + " " + path), target_(CheckOutputTarget(option, path, database)) {
+    if (!target_.empty()) temporary_ = std::make_unique<Temporary>(target_, what_);
 }
 
 OutputFile::~OutputFile() = default;

@@ -4,17 +4,18 @@
 #include <ostream>
 #include <string>
 
+#include "platform/data/DatabaseFiles.h"
+
 // Where a printed report (or a chart's picture) goes as it is written: standard output, or a
 // file that is replaced only once the whole of it is written.
 class OutputFile {
 public:
     // An empty path or "-" is standard output. option: the command line's option that named
-    // the path ("--out", "--charts"), for messages. Exception for a path that is the database
-    // being read (the same file, however it is spelled) or that exists and is not a regular
-    // file; a symbolic link is written through to its target, which must be a regular file and
-    // not the database. Checked before anything is written, when the temporary file the output
-    // is written into is created: exclusively, in the target's directory.
-    OutputFile(const std::string& option, const std::string& path, const std::string& database);
+    // the path ("--out", "--charts"), for messages. The path is checked (CheckOutputTarget)
+    // before anything is written, then the temporary file the output is written into is
+    // created: exclusively, in the target's directory; a symbolic link is written through to
+    // its target.
+    OutputFile(const std::string& option, const std::string& path, const DatabaseFiles& database);
     ~OutputFile();  // removes the temporary file unless Replace renamed it over the target
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;

@@ -17,8 +17,8 @@ std::string choiceList(const ParameterDefinition& parameter) {
 void checkDateRange(const TkqdParamItem& item) {
     const TDateTime date = item.GetAsDate();
     if (date < EncodeDate(1900, 1, 1) || date > EncodeDate(2099, 12, 31))
-        throw EkqdError(item.Label() + ": '" + item.GetAsString() +
-                        "' está fora do intervalo de datas aceito (01/01/1900 a 31/12/2099)");
+        throw EkqdError(item.Label() + ": " + QuotedValue(item.GetAsString()) +
+                        " está fora do intervalo de datas aceito (01/01/1900 a 31/12/2099)");
 }
 
 // A value of a closed choice, blanks around it dropped, is one of the values offered.
@@ -31,7 +31,8 @@ void takeOfferedValue(const ParameterDefinition& parameter, TkqdParamItem& item)
     const auto offered = std::find_if(parameter.Choices.begin(), parameter.Choices.end(),
                                       [&](const ParameterChoice& choice) { return choice.Value == value; });
     if (offered == parameter.Choices.end())
-        throw EkqdError(item.Label() + ": '" + value + "' não é um dos valores aceitos (" + choiceList(parameter) + ")");
+        throw EkqdError(item.Label() + ": " + QuotedValue(value) + " não é um dos valores aceitos (" +
+                        choiceList(parameter) + ")");
     item.SetValue(offered->Value);
 }
 

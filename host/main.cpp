@@ -16,10 +16,12 @@
 #include "host/InterruptCleanup.h"
 #include "host/OfficeDatabase.h"
 #include "host/OutputFile.h"
+#include "host/OutputTarget.h"
 #include "host/ParameterList.h"
 #include "host/PluginDirectory.h"
 #include "host/ProgressBar.h"
 #include "host/ReportRun.h"
+#include "host/RunOutputs.h"
 #include "host/StandardOutput.h"
 #include "host/TextRenderer.h"
 #include "host/TranscriptRenderer.h"
@@ -74,7 +76,9 @@ int listPlugins(const CommandLine& line) {
 int printReport(const CommandLine& line) {
     PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
     ReportDefinition definition = definitionFor(line);
-    OutputFile output("--out", line.Output, line.Database);
+    const DatabaseFiles database(line.Database);
+    CheckRunOutputs(line.Output, line.Charts, definition.Name, database);
+    OutputFile output("--out", line.Output, database);
     const auto connection = openOfficeDatabase(line.Database);
     // A report written to the terminal shows its own progress; the bar would cut into it.
     const bool reportOnTerminal = output.IsStandardOutput() && isatty(STDOUT_FILENO) != 0;
@@ -101,6 +105,9 @@ void showParameters(const CommandLine& line) {
 
 int runDialog(const CommandLine& line) {
     PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
+    const DatabaseFiles database(line.Database);
+    CheckRunOutputs(line.Output, "", "", database);  // a dialog draws no pictures
+    CheckStandardOutput(database);                   // the dialog's lines go there
     std::unique_ptr<Nutildb::TnConexao> connection;
     if (!line.Database.empty()) connection = openOfficeDatabase(line.Database);
     DialogOptions options{line.DialogSteps, !line.NoForm, line.Format, line.Output, line.Database};

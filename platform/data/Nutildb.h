@@ -32,8 +32,12 @@ public:
 
     // When the environment variable VLUM_SQL_TRACE names a file, every statement run on the
     // connection is appended to it with its bound values written in, ending in ";", so that
-    // `sqlite3 -readonly DB < FILE` replays the queries of a run.
+    // `sqlite3 -readonly DB < FILE` replays the queries of a run. The trace may not be the
+    // database nor one of its journal, WAL and shared-memory files (DatabaseFiles): refused
+    // before it is opened. EDatabaseError naming the file and the system's reason when it
+    // cannot be opened or written.
     void Trace(sqlite3_stmt* statement);
+    static std::string TracePath();  // VLUM_SQL_TRACE; empty when unset
 
 private:
     struct CloseDatabase {
@@ -44,8 +48,13 @@ private:
     };
     std::unique_ptr<sqlite3, CloseDatabase> db_;
     std::unique_ptr<std::FILE, CloseFile> trace_;
+    std::string tracePath_;
     TnConexao* previous_ = nullptr;
 };
+
+// "Banco de dados 'FILE': bloqueado por outro programa; tente novamente.": a read that found
+// the database locked by a program writing it, once the wait for it is over (SQLITE_BUSY).
+VLUM_API std::string BancoBloqueado(const std::string& path);
 
 struct VLUM_API TnDestruirSQL {
     void operator()(TnClientDataSet* dataSet) const;

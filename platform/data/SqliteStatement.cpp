@@ -1,8 +1,9 @@
 #include "platform/data/SqliteStatement.h"
 
-#include "platform/data/FuncoesSql.h"
-
 #include <string_view>
+
+#include "platform/data/FuncoesSql.h"
+#include "platform/data/Nutildb.h"
 
 #include "platform/util/Classes.h"
 #include "platform/util/SysUtils.h"
@@ -18,13 +19,18 @@ std::string statementStart(const std::string& sql) {
     const size_t start = sql.find_first_not_of(" \t\r\n");
     if (start == std::string::npos) return "";
     const std::string line = Trim(sql.substr(start, sql.find_first_of("\r\n", start) - start));
-    return Utf8Length(line) > kShownStatementLength ? Utf8Left(line, kShownStatementLength) + "…" : line;
+    return Utf8Cut(line, kShownStatementLength);
 }
 
 }  // namespace
 
+std::string BancoBloqueado(const std::string& path) {
+    return "Banco de dados '" + path + "': bloqueado por outro programa; tente novamente.";
+}
+
 void RaiseDatabaseError(sqlite3* db, const std::string& sql) {
     RelancarFalhaFuncaoSql();
+    if ((sqlite3_errcode(db) & 0xff) == SQLITE_BUSY) throw EDatabaseError(BancoBloqueado(sqlite3_db_filename(db, "main")));
     throw EDatabaseError(std::string(sqlite3_errmsg(db)) + "\nComando: " + statementStart(sql));
 }
 

@@ -18,8 +18,9 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 SqliteStatement PrepareStatement(sqlite3* db, const std::string& sql);
 
 // EDatabaseError carrying SQLite's last message on db, followed by the statement's first line
-// (cut short when it is long); or, when the statement failed in one of the connection's own SQL
-// functions, the exception that function raised.
+// (cut short when it is long); BancoBloqueado naming the database's file when another program
+// held it locked; or, when the statement failed in one of the connection's own SQL functions,
+// the exception that function raised.
 [[noreturn]] void RaiseDatabaseError(sqlite3* db, const std::string& sql);
 
 }  // namespace Nutildb

@@ -1,9 +1,10 @@
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/data/DatabaseFiles.h"
 #include "platform/data/FuncoesSql.h"
 #include "platform/data/Nutildb.h"
 #include "platform/util/Classes.h"
@@ -29,12 +30,10 @@ std::string openFailure(sqlite3* db) {
     }
 }
 
-// True when the open file is the one at path (the same device and inode, however either was
-// named).
-bool isFile(std::FILE* open, const std::string& path) {
-    struct stat opened {}, named {};
-    return fstat(fileno(open), &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
+// "Não foi possível ACTION o arquivo de rastreio de SQL 'FILE': REASON."
+[[noreturn]] void traceFailure(const std::string& action, const std::string& path, int error) {
+    throw EDatabaseError("Não foi possível " + action + " o arquivo de rastreio de SQL '" + path + "': " +
+                         std::strerror(error) + ".");
 }
 
 }  // namespace
@@ -50,12 +49,11 @@ TnConexao::TnConexao(const std::string& path) {
         throw EDatabaseError("Não foi possível abrir o banco de dados '" + path + "': " + openFailure(raw) + ".");
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     RegistrarFuncoesSql(raw);
-    if (const char* trace = std::getenv("VLUM_SQL_TRACE"); trace != nullptr && *trace != '\0') {
-        trace_.reset(std::fopen(trace, "a"));
-        if (!trace_) throw EDatabaseError(std::string("Não foi possível abrir o arquivo de rastreio de SQL '") + trace + "'.");
-        if (isFile(trace_.get(), path))
-            throw EDatabaseError(std::string("O arquivo de rastreio de SQL '") + trace +
-                                 "' é o próprio banco de dados: nada será gravado nele.");
+    if (std::string trace = TracePath(); !trace.empty()) {
+        DatabaseFiles(path).CheckPath("O arquivo de rastreio de SQL '" + trace + "'", trace);
+        trace_.reset(std::fopen(trace.c_str(), "a"));
+        if (!trace_) traceFailure("abrir", trace, errno);
+        tracePath_ = std::move(trace);
     }
     previous_ = current;
     current = this;
@@ -72,9 +70,15 @@ void TnConexao::Trace(sqlite3_stmt* statement) {
     if (!trace_) return;
     char* expanded = sqlite3_expanded_sql(statement);
     if (!expanded) throw EDatabaseError("Não foi possível rastrear o comando SQL.");
-    const bool written = std::fprintf(trace_.get(), "%s;\n", expanded) >= 0;
+    const bool written = std::fprintf(trace_.get(), "%s;\n", expanded) >= 0 && std::fflush(trace_.get()) == 0;
+    const int error = errno;
     sqlite3_free(expanded);
-    if (!written || std::fflush(trace_.get()) != 0) throw EDatabaseError("Não foi possível gravar o rastreio de SQL.");
+    if (!written) traceFailure("gravar", tracePath_, error);
+}
+
+std::string TnConexao::TracePath() {
+    const char* trace = std::getenv("VLUM_SQL_TRACE");
+    return trace ? trace : "";
 }
 
 TnConexao& TnConexao::Atual() {

@@ -33,7 +33,7 @@ void imprimirSocios(TkpxReport& report, int secao, int modoSocio, int codigoEmpr
 // The accountant; the error text when the code names none.
 std::string imprimirContador(TkpxReport& report, int secao, const std::string& codigoCont) {
     int64_t codigo = 0;
-    if (!TryStrToInt64(Trim(codigoCont), codigo)) return "Código de contador inválido: '" + codigoCont + "'";
+    if (!TryStrToInt64(Trim(codigoCont), codigo)) return "Código de contador inválido: " + QuotedValue(codigoCont);
     const Nutildb::TnSQLDataSet contador = Nutildb::ExecutarSQL(kContador, {Variant(codigo)});
     if (contador->IsEmpty()) return "Contador não encontrado: " + Trim(codigoCont);
     const std::string crc = Trim(contador->FieldByName("CRCCONT")->AsString());

@@ -38,7 +38,7 @@ bool tryStrToInt(const std::string& text, int& value) {
 }
 
 [[noreturn]] void raiseInvalidInteger(const std::string& text) {
-    throw EConvertError("'" + text + "' não é um valor inteiro válido");
+    throw EConvertError(QuotedValue(text) + " não é um valor inteiro válido");
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ bool TryStrToFloat(const std::string& input, double& value) {
 
 double StrToFloat(const std::string& text) {
     double value = 0;
-    if (!TryStrToFloat(text, value)) throw EConvertError("'" + text + "' não é um valor de ponto flutuante válido");
+    if (!TryStrToFloat(text, value)) throw EConvertError(QuotedValue(text) + " não é um valor de ponto flutuante válido");
     return value;
 }
 

@@ -63,7 +63,7 @@ TnInclusao TnInclusao::Ler(const std::string& text) {
     size_t start = 0;
     while (true) {
         size_t end = text.find_first_of(";,", start);
-        if (!readItem(text.substr(start, end - start), inclusao)) throw Exception("Inclusão inválida: '" + text + "'");
+        if (!readItem(text.substr(start, end - start), inclusao)) throw Exception("Inclusão inválida: " + QuotedValue(text));
         if (end == std::string::npos) return inclusao;
         start = end + 1;
     }

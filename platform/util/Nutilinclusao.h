@@ -5,7 +5,8 @@
 // a <= b. Blanks around the items and around the "-" are ignored, so "1; 3 ;5 - 9" selects
 // 1, 3 and 5 to 9. A blank text selects every code. Any other text (letters, signs, an open
 // range such as "5-" or "-3", a reversed range such as "9-5", an empty item as in "1;;3" or
-// "1;") is not an inclusion and raises Exception "Inclusão inválida: '<text>'".
+// "1;") is not an inclusion and raises Exception "Inclusão inválida: '<text>'" (the text cut
+// at 80 characters, QuotedValue).
 
 #include <cstdint>
 #include <string>

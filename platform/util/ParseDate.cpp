@@ -121,7 +121,7 @@ bool TryStrToDate(const std::string& text, TDateTime& value) {
 
 TDateTime StrToDate(const std::string& text) {
     TDateTime value = 0;
-    if (!TryStrToDate(text, value)) throw EConvertError("'" + text + "' não é uma data válida");
+    if (!TryStrToDate(text, value)) throw EConvertError(QuotedValue(text) + " não é uma data válida");
     return value;
 }
 

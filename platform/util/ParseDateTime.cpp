@@ -36,6 +36,6 @@ TDateTime StrToDateTime(const std::string& input) {
     const bool valid = blank == std::string::npos
                            ? TryStrToDate(text, date)
                            : TryStrToDate(text.substr(0, blank), date) && tryTime(Trim(text.substr(blank)), time);
-    if (!valid) throw EConvertError("'" + input + "' não é uma data e hora válida");
+    if (!valid) throw EConvertError(QuotedValue(input) + " não é uma data e hora válida");
     return ComposeDateTime(date, time);
 }

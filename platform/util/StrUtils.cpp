@@ -109,3 +109,12 @@ std::string Utf8Left(const std::string& text, size_t count) {
     }
     return text.substr(0, end);
 }
+
+std::string Utf8Cut(const std::string& text, size_t count) {
+    return Utf8Length(text) > count ? Utf8Left(text, count) + "…" : text;
+}
+
+std::string QuotedValue(const std::string& value) {
+    constexpr size_t kShownLength = 80;
+    return "'" + Utf8Cut(value, kShownLength) + "'";
+}

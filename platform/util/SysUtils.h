@@ -113,3 +113,9 @@ VLUM_API int CompareText(const std::string& a, const std::string& b);
 // Number of characters (code points) of UTF-8 text, and its first count characters.
 VLUM_API size_t Utf8Length(const std::string& text);
 VLUM_API std::string Utf8Left(const std::string& text, size_t count);
+// The text cut to its first count characters followed by "…" when it is longer.
+VLUM_API std::string Utf8Cut(const std::string& text, size_t count);
+// A value the user typed as a message quotes it: between single quotes, cut to 80 characters
+// (Utf8Cut). The conversion errors of this unit quote the text so. Paths are quoted whole,
+// never through this.
+VLUM_API std::string QuotedValue(const std::string& value);

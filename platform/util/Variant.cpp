@@ -18,7 +18,7 @@ bool Variant::AsBoolean() const {
             const std::string& text = std::get<std::string>(value_);
             if (SameText(text, "true") || text == "1") return true;
             if (SameText(text, "false") || text == "0" || text.empty()) return false;
-            throw EConvertError("'" + text + "' não é um valor lógico válido");
+            throw EConvertError(QuotedValue(text) + " não é um valor lógico válido");
         }
         default: return AsFloat() != 0.0;
     }

@@ -147,8 +147,8 @@ int TvLumORAtaSocio::AlturaBandas() {
     const std::string tamanhoBanda = RepParam("pTamanhoBanda");
     const int64_t pagina = int64_t{Report()->PageLength()} * TkpxSection::kUnitsPerLine;
     if (int64_t tamanho = 0; TryStrToInt64(tamanhoBanda, tamanho) && tamanho > pagina)
-        throw EkqdError(Report()->GetParams()->Param("pTamanhoBanda").Label() + ": '" + Trim(tamanhoBanda) +
-                        "' é maior que uma página (máximo " + IntToStr(pagina) + ")");
+        throw EkqdError(Report()->GetParams()->Param("pTamanhoBanda").Label() + ": " + QuotedValue(Trim(tamanhoBanda)) +
+                        " é maior que uma página (máximo " + IntToStr(pagina) + ")");
     if (StrToIntDef(tamanhoBanda, 0) < kAlturaPadrao) Report()->MsgMensagem(1, kAvisoBanda);
     return StrToIntDef(tamanhoBanda, kAlturaPadrao);
 }

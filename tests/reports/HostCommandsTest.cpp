@@ -16,7 +16,6 @@
 #include "RunVlum.h"
 #include "tests/support/TestDatabase.h"
 #include "host/PluginDirectory.h"
-#include "platform/util/SysUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -99,14 +98,17 @@ TEST(HostCommands, HelpGivesTheUsageWithStatusZero) {
     EXPECT_EQ(vlum("help imprimir").status, 2);
 }
 
-TEST(HostCommands, OptionsThatMeanNothingForTheCommandAreRefused) {
+TEST(HostCommands, OptionsThatMeanNothingForTheCommandOrHaveNoUsableValueAreRefused) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"dialog vLumORTabelaCustos --scale 2", "a opção --scale não vale para o comando dialog"},
         {"print vLumORTabelaCustos --db x.db --scale 2", "a opção --scale não vale para o comando print"},
         {"params vLumORTabelaCustos -p pTipo=1", "a opção -p não vale para o comando params"},
         {"demo-db x.db --scale 1001", "--scale pede um número inteiro de 1 a 1000"},
         {"demo-db x.db --scale 2147483647", "--scale pede um número inteiro de 1 a 1000"},
-        {"list --out x", "a opção --out não vale para o comando list"}};
+        {"list --out x", "a opção --out não vale para o comando list"},
+        {"print vLumORTabelaCustos --db x.db --out ''", "--out pede um arquivo (ou - para a saída padrão), não um texto vazio"},
+        {"dialog vLumORTabelaCustos --out ''", "--out pede um arquivo (ou - para a saída padrão), não um texto vazio"},
+        {"print vLumORTabelaCustos --db x.db --charts ''", "--charts pede um diretório, não um texto vazio"}};
     for (const auto& [arguments, message] : cases) {
         Outcome outcome = vlum(arguments);
         EXPECT_EQ(outcome.status, 2) << arguments;
@@ -187,24 +189,41 @@ TEST_F(HostCommandsPrint, AnEmptyReportSaysSoAndLeavesAnEmptyOutput) {
     EXPECT_EQ(printed.err, "");
 }
 
-TEST_F(HostCommandsPrint, ADatabaseErrorShowsSqlitesTextAndTheStatementsStartOnly) {
-    // The office's table without the columns the report reads.
+// Columns are compared as tables are, ignoring case; columns the schema does not declare are
+// fine: such a database prints as the schema's own does.
+TEST_F(HostCommandsPrint, ColumnsInAnotherCaseAndExtraColumnsAreAccepted) {
+    const std::string print = "print vLumORDepartamentoCustoEscritFixo -p pData=01/03/2025 --db ";
     const std::string changed = directory / "alterado.db";
     fs::copy_file(database.Path(), changed);
-    execute(changed, "DROP TABLE CUSTOESCRITFIXO; CREATE TABLE CUSTOESCRITFIXO (X INTEGER);");
-    Outcome outcome = vlum("print vLumORDepartamentoCustoEscritFixo --db " + changed + " -p pData=01/03/2025");
-    EXPECT_EQ(outcome.status, 1);
-    const size_t lineEnd = outcome.err.find('\n');
-    ASSERT_NE(lineEnd, std::string::npos);
-    EXPECT_EQ(outcome.err.substr(0, lineEnd), "no such column: F.CODIGODPTOESCRIT");
-    const std::string statement = outcome.err.substr(lineEnd + 1);
-    EXPECT_EQ(statement.rfind("Comando: select F.CODIGODPTOESCRIT as CodigoDptoEscrit", 0), 0u) << statement;
-    EXPECT_LE(Utf8Length(statement), 140u) << statement;
-    EXPECT_EQ(std::count(statement.begin(), statement.end(), '\n'), 1);
+    execute(changed, "ALTER TABLE CUSTOESCRITFIXO RENAME COLUMN VALORCUSTO TO valorCusto;"
+                     "ALTER TABLE CUSTOESCRITFIXO ADD COLUMN OBSERVACAO TEXT;");
+    Outcome original = vlum(print + database.Path());
+    Outcome outcome = vlum(print + changed);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, original.out);
+}
+
+// A writer holding the database locked: after the wait, one line names the file and says to
+// try again.
+TEST_F(HostCommandsPrint, ADatabaseLockedByAWriterIsNamedWithTryAgain) {
+    // Read before the lock is taken: closing any descriptor of the file drops this process's locks.
+    const std::string before = ReadFile(database.Path());
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(database.Path().c_str(), &raw), SQLITE_OK);
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> writer(raw, &sqlite3_close);
+        ASSERT_EQ(sqlite3_exec(writer.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        Outcome outcome = vlum("print vLumORDepartamentoCustoEscritFixo -p pData=01/03/2025 --db " + database.Path());
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "Banco de dados '" + database.Path() + "': bloqueado por outro programa; tente novamente.\n");
+    }
+    EXPECT_EQ(ReadFile(database.Path()), before);
 }
 
 // print and dialog open only the office's database: an SQLite file whose tables are all those of
-// db/schema.sql (EMPRESA the first). Anything else gets one line naming the file and the cause.
+// db/schema.sql (EMPRESA the first), each with all its columns. Anything else gets one line
+// naming the file and the cause.
 TEST_F(HostCommandsPrint, ADatabaseThatIsNotTheOfficesIsRefusedInOneLine) {
     const std::string zeroBytes = directory / "zero.db";
     std::ofstream{zeroBytes};
@@ -215,12 +234,20 @@ TEST_F(HostCommandsPrint, ADatabaseThatIsNotTheOfficesIsRefusedInOneLine) {
     const std::string withoutCosts = directory / "sem-custos.db";
     fs::copy_file(database.Path(), withoutCosts);
     execute(withoutCosts, "DROP TABLE CUSTOESCRITFIXO;");
+    const std::string withoutName = directory / "sem-nome.db";
+    fs::copy_file(database.Path(), withoutName);
+    execute(withoutName, "ALTER TABLE EMPRESA DROP COLUMN NOMEEMPRESA;");
+    const std::string otherColumns = directory / "outras-colunas.db";
+    fs::copy_file(database.Path(), otherColumns);
+    execute(otherColumns, "DROP TABLE CUSTOESCRITFIXO; CREATE TABLE CUSTOESCRITFIXO (X INTEGER);");
     const std::string missing = directory / "nenhum.db";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {zeroBytes, "Banco de dados '" + zeroBytes + "': falta a tabela EMPRESA."},
         {otherTables, "Banco de dados '" + otherTables + "': falta a tabela EMPRESA."},
         {text, "Banco de dados '" + text + "': não é um banco de dados SQLite."},
         {withoutCosts, "Banco de dados '" + withoutCosts + "': falta a tabela CUSTOESCRITFIXO."},
+        {withoutName, "Banco de dados '" + withoutName + "': falta a coluna EMPRESA.NOMEEMPRESA."},
+        {otherColumns, "Banco de dados '" + otherColumns + "': falta a coluna CUSTOESCRITFIXO.SEQCUSTOESCRITFIXO."},
         {missing, "Não foi possível abrir o banco de dados '" + missing + "': o arquivo não existe."},
     };
     for (const auto& [file, message] : cases)

@@ -22,6 +22,12 @@ struct RefusedCase {
     std::string message;
 };
 
+std::string repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) result += text;
+    return result;
+}
+
 const std::string kHoras = "-p pDataIni=01/01/2025 -p pDataFim=28/02/2025";
 
 const std::vector<RefusedCase> kRefused = {
@@ -52,6 +58,11 @@ const std::vector<RefusedCase> kRefused = {
      "pDataIni (Data inicial): '31/12/1899' está fora do intervalo de datas aceito (01/01/1900 a 31/12/2099)"},
     {"vLumORResumHoraUsuarioDptoAtividade", "-p pDataIni=01/01/2025 -p pDataFim=1/1/2100", 1,
      "pDataFim (Data final): '01/01/2100' está fora do intervalo de datas aceito (01/01/1900 a 31/12/2099)"},
+    // A quoted value shows its first 80 characters (not bytes) and "…".
+    {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pTipo=" + std::string(100, '9'), 1,
+     "pTipo (Tipo): '" + std::string(80, '9') + "…' não é um valor inteiro válido"},
+    {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pCodigoEmpresa=1," + repeated("ç", 90), 1,
+     "Inclusão inválida: '1," + repeated("ç", 78) + "…'"},
 };
 
 }  // namespace

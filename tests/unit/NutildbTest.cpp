@@ -235,6 +235,28 @@ TEST_F(NutildbTest, FailuresRaiseDatabaseErrors) {
     }
 }
 
+// SQLite's text, then the statement's first line, cut at 120 characters.
+TEST_F(NutildbTest, AnErrorShowsTheStatementsFirstLineCutShort) {
+    std::string cedilhas;
+    for (int i = 0; i < 150; ++i) cedilhas += "ç";
+    const std::string statement = "  select NAOEXISTE, '" + cedilhas + "' from EMPRESA\nwhere 1 = 1";
+    // "select NAOEXISTE, '" is 19 characters: 101 of the 150 follow it.
+    EXPECT_EQ(MessageOf<EDatabaseError>([&] { ExecutarSQL(statement); }),
+              "no such column: NAOEXISTE\nComando: select NAOEXISTE, '" + cedilhas.substr(0, 101 * 2) + "…");
+}
+
+// A program writing the database holds it locked: once the wait is over, the message names the
+// database's file and says to try again.
+TEST_F(NutildbTest, ADatabaseLockedByAWriterSaysSoNamingTheFile) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(database_->Path().c_str(), &raw), SQLITE_OK);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> writer(raw, &sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(writer.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(MessageOf<EDatabaseError>([] { ExecutarSQL("select NOMEUSUARIO from USUARIO"); }),
+              "Banco de dados '" + std::filesystem::canonical(database_->Path()).string() +
+                  "': bloqueado por outro programa; tente novamente.");
+}
+
 TEST_F(NutildbTest, ConnectionsStackAndCloseInAnyOrder) {
     std::optional<TnConexao> second(std::in_place, database_->Path());
     std::optional<TnConexao> third(std::in_place, database_->Path());

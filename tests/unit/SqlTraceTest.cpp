@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,4 +62,28 @@ TEST(SqlTrace, TheDatabaseItselfIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(after.str(), before.str());
     std::filesystem::remove(symbolic);
     std::filesystem::remove(hard);
+}
+
+// A trace that cannot be opened or written names the file and the system's reason.
+TEST(SqlTrace, ATraceThatCannotBeWrittenNamesTheFileAndTheReason) {
+    ScriptDatabase database("rastreio-falho", "CREATE TABLE T (CODIGO INTEGER);");
+    const std::string missing = database.Path() + ".nada/rastreio.sql";
+    setenv("VLUM_SQL_TRACE", missing.c_str(), 1);
+    try {
+        Nutildb::TnConexao connection(database.Path());
+        ADD_FAILURE() << missing << " was opened";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()), "Não foi possível abrir o arquivo de rastreio de SQL '" + missing +
+                                             "': " + std::strerror(ENOENT) + ".");
+    }
+    setenv("VLUM_SQL_TRACE", "/dev/full", 1);
+    try {
+        Nutildb::TnConexao connection(database.Path());
+        Nutildb::ExecutarSQL("select CODIGO from T");
+        ADD_FAILURE() << "the trace was written";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("Não foi possível gravar o arquivo de rastreio de SQL '/dev/full': ") +
+                                             std::strerror(ENOSPC) + ".");
+    }
+    unsetenv("VLUM_SQL_TRACE");
 }

@@ -38,6 +38,16 @@ TEST(SysUtilsText, CompareTextOrdersIgnoringCase) {
     EXPECT_LT(CompareText("a", "_"), 0);  // compared as upper case, like the run time does
 }
 
+// A quoted value is cut at 80 characters, however many bytes each takes.
+TEST(SysUtilsText, QuotedValueCutsAtEightyCharactersNotBytes) {
+    std::string cedilhas;
+    for (int i = 0; i < 81; ++i) cedilhas += "ç";
+    EXPECT_EQ(QuotedValue(cedilhas), "'" + cedilhas.substr(0, 160) + "…'");
+    EXPECT_EQ(QuotedValue(cedilhas.substr(0, 160)), "'" + cedilhas.substr(0, 160) + "'");
+    EXPECT_EQ(QuotedValue(std::string(81, 'a')), "'" + std::string(80, 'a') + "…'");
+    EXPECT_EQ(QuotedValue(""), "''");
+}
+
 TEST(SysUtilsText, Utf8LengthAndLeftCountCharacters) {
     EXPECT_EQ(Utf8Length("ação"), 4u);
     EXPECT_EQ(Utf8Length(""), 0u);

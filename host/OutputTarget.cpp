@@ -1,0 +1,29 @@
+#include "host/OutputTarget.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/util/Classes.h"
+
+bool IsStandardOutput(const std::string& path) { return path.empty() || path == "-"; }
+
+void CheckStandardOutput(const DatabaseFiles& database) { database.CheckDescriptor("A saída padrão", STDOUT_FILENO); }
+
+std::string CheckOutputTarget(const std::string& option, const std::string& path, const DatabaseFiles& database) {
+    if (IsStandardOutput(path)) {
+        CheckStandardOutput(database);
+        return "";
+    }
+    const std::string what = option + " " + path;
+    database.CheckPath(what, path);
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0) return path;  // a new file
+    std::error_code error;
+    const std::string target = S_ISLNK(link.st_mode) ? std::filesystem::canonical(path, error).string() : path;
+    struct stat file {};
+    if (error || stat(target.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+        throw Exception(what + " não é um arquivo comum: nada será gravado nele.");
+    return target;
+}
