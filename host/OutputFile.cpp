@@ -23,12 +23,10 @@ bool sameFile(const struct stat& file, const std::string& other) {
 
 }  // namespace
 
-// The temporary file and the checked stream that writes into it.
-struct OutputFile::Temporary {
-    Temporary(const std::string& target, const std::string& what)
-        : file(target, what), buffer(file.Descriptor()), stream(&buffer) {}
+// The checked stream that writes into the temporary file.
+struct OutputFile::Writing {
+    explicit Writing(int descriptor) : buffer(descriptor), stream(&buffer) {}
 
-    TemporaryFile file;
     DescriptorBuffer buffer;
     std::ostream stream;
 };
@@ -47,30 +45,42 @@ OutputFile::OutputFile(const std::string& option, const std::string& path, const
             throw Exception(what_ + " não é um arquivo comum: nada será gravado nele.");
         if (sameFile(file, database)) throw Exception(what_ + " é o próprio banco de dados: nada será gravado nele.");
     }
-    temporary_ = std::make_unique<Temporary>(target_, what_);
 }
 
 OutputFile::~OutputFile() = default;
 
-std::ostream& OutputFile::Stream() { return temporary_ ? temporary_->stream : StandardOutput(); }
+std::ostream& OutputFile::Stream() {
+    if (IsStandardOutput()) return StandardOutput();
+    if (!temporary_) {
+        temporary_ = std::make_unique<TemporaryFile>(target_, what_);
+        writing_ = std::make_unique<Writing>(temporary_->Descriptor());
+    }
+    return writing_->stream;
+}
 
 void OutputFile::Complete() {
-    if (!temporary_) {
+    if (IsStandardOutput()) {
         FlushStandardOutput();
         return;
     }
-    temporary_->stream.flush();
-    if (temporary_->buffer.Error() != 0)
-        throw Exception("Não foi possível gravar " + what_ + ": " + std::strerror(temporary_->buffer.Error()));
+    Stream().flush();
+    if (writing_->buffer.Error() != 0)
+        throw Exception("Não foi possível gravar " + what_ + ": " + std::strerror(writing_->buffer.Error()));
+    writing_.reset();
     struct stat existing {};
-    temporary_->file.Close(stat(target_.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode());
+    temporary_->Close(stat(target_.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode());
 }
 
 void OutputFile::Replace() {
-    if (temporary_) temporary_->file.Replace();
+    if (temporary_) temporary_->Replace();
+}
+
+void OutputFile::SyncDirectory() {
+    if (temporary_) temporary_->SyncDirectory();
 }
 
 void OutputFile::Commit() {
     Complete();
     Replace();
+    SyncDirectory();
 }
