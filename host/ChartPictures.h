@@ -3,10 +3,11 @@
 // `vlum print --charts DIR`: an SVG picture of every chart the report prints, with the texts of
 // the section it prints in, passed on to the report's writer meanwhile. The pictures are kept
 // until the run has succeeded and then written into DIR as DEFINITION-N.svg, N counting the
-// charts in print order from 1: all of them, with the report's own output, or none.
+// charts in print order from 1: all of them, with the report's own output, or none. The same
+// commit removes the pictures an earlier run of the definition left in DIR above this run's N.
 
+#include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "host/OutputFile.h"
@@ -14,23 +15,31 @@
 
 class ChartPictures : public TkpxPrintSink {
 public:
-    // Exception when the directory does not exist. database: the file being read, which no
-    // picture may replace.
-    ChartPictures(TkpxPrintSink& next, const std::string& directory, std::string database);
+    // Exception when the directory does not exist. definition: the name of the report's
+    // definition, which names the pictures. database: the files of the database being read,
+    // which no picture may replace and no removal touches.
+    ChartPictures(TkpxPrintSink& next, const std::string& directory, std::string definition, DatabaseFiles database);
 
     bool WantsDetail() const override { return next_.WantsDetail(); }
     void SectionPrinted(const TkpxReport& report, const TkpxSectionPrinted& printed) override;
     void ProgressStep(const TkpxProgress& progress) override { next_.ProgressStep(progress); }
 
-    // Writes every picture kept into a temporary file beside its target, then replaces the
-    // targets together with the report's output (when given): only once every file is
-    // completely written, so that a failure leaves every file as it was. Exception naming
-    // --charts (or the report's output) and the path that failed.
+    // Checks every picture's target first; then writes the pictures one at a time, each into a
+    // temporary file beside its target that is flushed to disk and closed before the next is
+    // created (so no more than one is open, however many there are); then replaces the targets
+    // together with the report's output (when given) and removes the regular files of an earlier
+    // run's pictures numbered above this run's, never the database, the report's output or the
+    // SQL trace; and last flushes the directories. A failure before the renames leaves every
+    // file as it was. Exception naming --charts (or the report's output) and the path that
+    // failed.
     void Commit(OutputFile* report = nullptr);
 
 private:
+    void removeEarlierPictures(const OutputFile* report) const;
+
     TkpxPrintSink& next_;
     std::string directory_;
+    std::string definition_;
     DatabaseFiles database_;
-    std::vector<std::pair<std::string, std::string>> pictures_;  // file name, picture
+    std::vector<std::string> pictures_;  // picture N is pictures_[N - 1]
 };

@@ -2,7 +2,9 @@
 
 #include <string>
 
-// The demo database written into a new file: under a temporary name beside path, which takes
-// path's name only once complete, so that a failure or an interrupt leaves nothing behind.
-// Exception "Arquivo já existe: PATH" when path exists, before writing or at the end.
+// The demo database written into a new file: under a temporary name in path's directory, which
+// takes path's name only once complete and flushed to disk, so that a failure or an interrupt
+// leaves nothing behind and a power cut no empty file. Exception "Arquivo já existe: PATH" when
+// path exists, before writing or at the end; "Não foi possível gravar PATH: REASON" when a write
+// fails (a full disk, a file size limit).
 void WriteDemoDatabase(const std::string& path, int scale = 1);

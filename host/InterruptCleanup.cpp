@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kInterrupts[] = {SIGINT, SIGTERM};
+constexpr int kInterrupts[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,
+                                SIGUSR1, SIGUSR2, SIGXFSZ, SIGXCPU, SIGVTALRM, SIGPROF};
 
 // Changed only while interrupts are held, so the handler always finds it whole.
 std::vector<std::string> registered;

@@ -4,10 +4,14 @@
 
 #include <string>
 
-// The files of our own that must not outlive the program when SIGINT or SIGTERM interrupts it:
-// the handler removes every file registered, then the signal takes its default action.
+// The files of our own that must not outlive the program when a signal ends it: the handler
+// removes every file registered, then the signal takes its default action. The signals are those
+// that end a program from outside or at a limit: SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE,
+// SIGALRM, SIGUSR1, SIGUSR2, SIGXFSZ, SIGXCPU, SIGVTALRM and SIGPROF. The signals of a fault
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS) are left alone: a process that
+// faulted cannot trust its own list.
 
-// Installs the handler for SIGINT and SIGTERM (a signal the program was started ignoring stays
+// Installs the handler for those signals (a signal the program was started ignoring stays
 // ignored).
 void RemoveRegisteredFilesOnInterrupt();
 
@@ -17,7 +21,8 @@ void RemoveRegisteredFilesOnInterrupt();
 void RegisterForRemoval(const std::string& path);
 void UnregisterForRemoval(const std::string& path);
 
-// SIGINT and SIGTERM wait while the object lives; one that arrived meanwhile is handled after.
+// Those signals wait while the object lives; one that arrived meanwhile is handled after (a
+// write that would have raised SIGPIPE or SIGXFSZ meanwhile fails with EPIPE or EFBIG).
 class HeldInterrupts {
 public:
     HeldInterrupts();

@@ -10,42 +10,51 @@
 #include "host/TemporaryFile.h"
 #include "platform/util/Classes.h"
 
-// The temporary file and the checked stream that writes into it.
-struct OutputFile::Temporary {
-    Temporary(const std::string& target, const std::string& what)
-        : file(target, what), buffer(file.Descriptor()), stream(&buffer) {}
+// The checked stream that writes into the temporary file.
+struct OutputFile::Writing {
+    explicit Writing(int descriptor) : buffer(descriptor), stream(&buffer) {}
 
-    TemporaryFile file;
     DescriptorBuffer buffer;
     std::ostream stream;
 };
 
 OutputFile::OutputFile(const std::string& option, const std::string& path, const DatabaseFiles& database)
-    : what_(option + " " + path), target_(CheckOutputTarget(option, path, database)) {
-    if (!target_.empty()) temporary_ = std::make_unique<Temporary>(target_, what_);
-}
+    : what_(option + " " + path), target_(CheckOutputTarget(option, path, database)) {}
 
 OutputFile::~OutputFile() = default;
 
-std::ostream& OutputFile::Stream() { return temporary_ ? temporary_->stream : StandardOutput(); }
+std::ostream& OutputFile::Stream() {
+    if (IsStandardOutput()) return StandardOutput();
+    if (!temporary_) {
+        temporary_ = std::make_unique<TemporaryFile>(target_, what_);
+        writing_ = std::make_unique<Writing>(temporary_->Descriptor());
+    }
+    return writing_->stream;
+}
 
 void OutputFile::Complete() {
-    if (!temporary_) {
+    if (IsStandardOutput()) {
         FlushStandardOutput();
         return;
     }
-    temporary_->stream.flush();
-    if (temporary_->buffer.Error() != 0)
-        throw Exception("Não foi possível gravar " + what_ + ": " + std::strerror(temporary_->buffer.Error()));
+    Stream().flush();
+    if (writing_->buffer.Error() != 0)
+        throw Exception("Não foi possível gravar " + what_ + ": " + std::strerror(writing_->buffer.Error()));
+    writing_.reset();
     struct stat existing {};
-    temporary_->file.Close(stat(target_.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode());
+    temporary_->Close(stat(target_.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode());
 }
 
 void OutputFile::Replace() {
-    if (temporary_) temporary_->file.Replace();
+    if (temporary_) temporary_->Replace();
+}
+
+void OutputFile::SyncDirectory() {
+    if (temporary_) temporary_->SyncDirectory();
 }
 
 void OutputFile::Commit() {
     Complete();
     Replace();
+    SyncDirectory();
 }

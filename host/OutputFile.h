@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/data/DatabaseFiles.h"
+class TemporaryFile;
 
 // Where a printed report (or a chart's picture) goes as it is written: standard output, or a
 // file that is replaced only once the whole of it is written.
@@ -12,28 +13,35 @@ class OutputFile {
 public:
     // An empty path or "-" is standard output. option: the command line's option that named
     // the path ("--out", "--charts"), for messages. The path is checked (CheckOutputTarget)
-    // before anything is written, then the temporary file the output is written into is
-    // created: exclusively, in the target's directory; a symbolic link is written through to
-    // its target.
+    // before anything is written, without opening the target or creating anything; a symbolic
+    // link is written through to its target.
     OutputFile(const std::string& option, const std::string& path, const DatabaseFiles& database);
     ~OutputFile();  // removes the temporary file unless Replace renamed it over the target
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    bool IsStandardOutput() const { return !temporary_; }
+    bool IsStandardOutput() const { return target_.empty(); }
+    // The file replaced (a link's target); empty for standard output.
+    const std::string& Target() const { return target_; }
+    // The stream the output is written to, up to Complete. For a file, the first call creates the
+    // temporary file the output is written into: exclusively, in the target's directory; its
+    // descriptor stays open until Complete.
     std::ostream& Stream();
-    // After a successful run: every write checked and the temporary file closed with the
-    // target's permissions (or those of a new file). Exception naming the option and the path
-    // (or standard output) on any write failure, target untouched.
+    // After a successful run: every write checked and the temporary file flushed to disk and
+    // closed with the target's permissions (or those of a new file). Exception naming the option
+    // and the path (or standard output) on any write failure, target untouched.
     void Complete();
     // Then the temporary file replaces the target (nothing to do for standard output).
     void Replace();
-    // Both at once.
+    // Then the target's directory is flushed to disk, so that the new file keeps its name.
+    void SyncDirectory();
+    // The three at once.
     void Commit();
 
 private:
-    struct Temporary;
+    struct Writing;
     std::string what_;    // the option and the path as given, for messages
     std::string target_;  // the file replaced; empty for standard output
-    std::unique_ptr<Temporary> temporary_;
+    std::unique_ptr<TemporaryFile> temporary_;  // from the first Stream() on
+    std::unique_ptr<Writing> writing_;          // from the first Stream() to Complete
 };

@@ -14,13 +14,19 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+[[noreturn]] void fail(const std::string& what, int error) {
+    throw Exception("Não foi possível gravar " + what + ": " + std::strerror(error));
+}
+
+}  // namespace
+
 TemporaryFile::TemporaryFile(std::string target, std::string what) : target_(std::move(target)), what_(std::move(what)) {
-    const fs::path path(target_);
-    const fs::path directory = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    std::string name = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string name = DirectoryOf(target_) + "/.vlum.XXXXXX";
     const HeldInterrupts held;
     descriptor_ = mkstemp(name.data());
-    if (descriptor_ < 0) throw Exception("Não foi possível gravar " + what_ + ": " + std::strerror(errno));
+    if (descriptor_ < 0) fail(what_, errno);
     name_ = std::move(name);
     RegisterForRemoval(name_);
 }
@@ -36,21 +42,23 @@ TemporaryFile::~TemporaryFile() {
 void TemporaryFile::Close(mode_t mode) {
     const int closing = descriptor_;
     descriptor_ = -1;
-    const bool changed = fchmod(closing, mode) == 0;
-    const int error = errno;
-    if (close(closing) != 0 || !changed)
-        throw Exception("Não foi possível gravar " + what_ + ": " + std::strerror(changed ? errno : error));
+    int error = 0;
+    if (fchmod(closing, mode) != 0 || fsync(closing) != 0) error = errno;
+    if (close(closing) != 0 && error == 0) error = errno;
+    if (error != 0) fail(what_, error);
 }
 
 void TemporaryFile::Replace() { rename(0); }
 
 void TemporaryFile::Install() { rename(RENAME_NOREPLACE); }
 
+void TemporaryFile::SyncDirectory() const { ::SyncDirectory(DirectoryOf(target_), what_); }
+
 void TemporaryFile::rename(unsigned flags) {
     const HeldInterrupts held;
     if (renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, target_.c_str(), flags) != 0) {
         if (errno == EEXIST) throw Exception("Arquivo já existe: " + target_);
-        throw Exception("Não foi possível gravar " + what_ + ": " + std::strerror(errno));
+        fail(what_, errno);
     }
     UnregisterForRemoval(name_);
     name_.clear();
@@ -60,4 +68,17 @@ mode_t NewFileMode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+std::string DirectoryOf(const std::string& file) {
+    const fs::path directory = fs::path(file).parent_path();
+    return directory.empty() ? "." : directory.string();
+}
+
+void SyncDirectory(const std::string& directory, const std::string& what) {
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) fail(what, errno);
+    const int error = fsync(descriptor) == 0 ? 0 : errno;
+    close(descriptor);
+    if (error != 0) fail(what, error);
 }

@@ -79,15 +79,16 @@ int printReport(const CommandLine& line) {
     const DatabaseFiles database(line.Database);
     CheckRunOutputs(line.Output, line.Charts, definition.Name, database);
     OutputFile output("--out", line.Output, database);
+    std::unique_ptr<ReportWriter> writer;
+    if (line.Format == "transcript") writer = std::make_unique<TranscriptWriter>(output.Stream());
+    else writer = std::make_unique<TextWriter>(output.Stream());
     const auto connection = openOfficeDatabase(line.Database);
     // A report written to the terminal shows its own progress; the bar would cut into it.
     const bool reportOnTerminal = output.IsStandardOutput() && isatty(STDOUT_FILENO) != 0;
     ProgressBar bar(isatty(STDERR_FILENO) != 0 && !reportOnTerminal);
-    std::unique_ptr<ReportWriter> writer;
-    if (line.Format == "transcript") writer = std::make_unique<TranscriptWriter>(output.Stream());
-    else writer = std::make_unique<TextWriter>(output.Stream());
     std::unique_ptr<ChartPictures> pictures;
-    if (!line.Charts.empty()) pictures = std::make_unique<ChartPictures>(*writer, line.Charts, line.Database);
+    if (!line.Charts.empty())
+        pictures = std::make_unique<ChartPictures>(*writer, line.Charts, definition.Name, database);
     TkpxPrintSink* sink = pictures ? static_cast<TkpxPrintSink*>(pictures.get()) : writer.get();
     PrintedReport printed = PrintReport(plugin, definition, line.Parameters, bar.Observer(), sink);
     bar.Finish();

@@ -29,14 +29,19 @@ DatabaseFiles::DatabaseFiles(const std::string& database) {
 }
 
 void DatabaseFiles::CheckPath(const std::string& what, const std::string& path) const {
+    if (const File* file = find(path)) refuse(what, *file);
+}
+
+const DatabaseFiles::File* DatabaseFiles::find(const std::string& path) const {
     const std::optional<FilePlace> place = PlaceOf(path);
     struct stat named {};
     const bool exists = existingFile(path, named);
     for (const File& file : files_) {
         struct stat existing {};
         if (SamePlace(place, file.Place) || (exists && existingFile(file.Path, existing) && sameFile(named, existing)))
-            refuse(what, file);
+            return &file;
     }
+    return nullptr;
 }
 
 void DatabaseFiles::CheckDescriptor(const std::string& what, int descriptor) const {

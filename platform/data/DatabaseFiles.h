@@ -21,6 +21,8 @@ public:
     void CheckPath(const std::string& what, const std::string& path) const;
     // The same for an open descriptor (standard output), by device and inode.
     void CheckDescriptor(const std::string& what, int descriptor) const;
+    // Whether writing or removing path would touch one of them, as CheckPath tells.
+    bool Holds(const std::string& path) const { return find(path) != nullptr; }
 
 private:
     struct File {
@@ -28,6 +30,7 @@ private:
         std::optional<FilePlace> Place;
         const char* Role;
     };
+    const File* find(const std::string& path) const;
     [[noreturn]] static void refuse(const std::string& what, const File& file);
 
     std::vector<File> files_;  // the database first

@@ -1,8 +1,9 @@
 // The four chart reports on the demo database: their points against figures computed with SQL,
 // and the host prints each of them in both formats with its SVG pictures, which show the texts
-// of the chart's section and cut no label.
+// of the chart's section and cut no label, however many pictures there are.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -209,4 +210,32 @@ TEST_F(ChartReportsDemo, HostPrintsEveryChartInBothFormatsWithReadablePicturesOf
             }
             EXPECT_FALSE(std::filesystem::exists(figura(textos.size() + 1)));
         }
+}
+
+// The entry counts of the year, a chart per company, establishment and module: far more pictures
+// than the run may open descriptors, written as each one's temporary file is closed before the
+// next is created. A run with fewer pictures (one per module) then leaves none of the earlier
+// run's above its own in the directory.
+TEST_F(ChartReportsDemo, MorePicturesThanDescriptorsThenFewerReplaceThemAll) {
+    TemporaryDirectory figuras;
+    const std::string print = "print vLumOGLancamentoPorUsuario --db " + path_ +
+                              " -p pDataIni=01/01/2025 -p pDataFim=31/12/2025 --format transcript --charts " + figuras.Path();
+    const auto contar = [&] {
+        const auto entradas = std::filesystem::directory_iterator(figuras.Path());
+        return static_cast<size_t>(std::distance(begin(entradas), end(entradas)));
+    };
+    struct rlimit limite {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limite), 0);
+    const struct rlimit baixo {200, limite.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &baixo), 0);
+    const Outcome todas = vlum(print);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limite), 0);
+    ASSERT_EQ(todas.status, 0) << todas.err;
+    EXPECT_GT(textosDosGraficos(todas.out).size(), 200u);
+    EXPECT_EQ(contar(), textosDosGraficos(todas.out).size());
+
+    const Outcome porModulo = vlum(print + " -p pQuebra=2");
+    ASSERT_EQ(porModulo.status, 0) << porModulo.err;
+    EXPECT_EQ(contar(), textosDosGraficos(porModulo.out).size());
+    EXPECT_TRUE(std::filesystem::exists(figuras / "vLumOGLancamentoPorUsuario-1.svg"));
 }

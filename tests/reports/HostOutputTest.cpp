@@ -90,6 +90,19 @@ TEST_F(HostOutput, AFailingReportLeavesTheTargetUntouchedAndNoTemporaryFile) {
     EXPECT_EQ(entries(), std::vector<std::string>{"relatorio.txt"});
 }
 
+// The temporary file's name is short and its own: a target may have the longest name a file
+// system takes (255 bytes), for --out and for demo-db.
+TEST_F(HostOutput, TheLongestFileNameIsWritten) {
+    const std::string longest = directory / std::string(255, 'r');
+    Outcome outcome = print(longest);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(ReadFile(longest).find("Departamento por Custos Fixos Escritório"), std::string::npos);
+    const std::string demo = directory / (std::string(252, 'd') + ".db");
+    outcome = vlum("demo-db " + demo);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(entries(), (std::vector<std::string>{std::string(252, 'd') + ".db", std::string(255, 'r')}));
+}
+
 TEST_F(HostOutput, ADashIsStandardOutput) {
     Outcome outcome = vlum("print vLumORDepartamentoCustoEscritFixo --db " + database.Path() +
                            " -p pData=01/03/2025 --out -");
@@ -205,4 +218,69 @@ TEST(HostCharts, TheReportAndItsPicturesAreReplacedTogetherOrNotAtAll) {
     EXPECT_NE(ReadFile(primeira), "antiga");
     EXPECT_TRUE(fs::is_regular_file(terceira));
     for (const std::string& name : names(figuras)) EXPECT_NE(name.front(), '.') << name;
+}
+
+// The pictures an earlier run of the definition left above this run's number go in the same
+// commit; nothing else in the directory does: not a picture of another definition or another
+// spelling, not what is no regular file; the database named as a picture stops the run first.
+// A run of the definition that draws no picture removes every picture of it.
+TEST(HostCharts, AnEarlierRunsPicturesAboveThisRunsGoAndNothingElse) {
+    TestDatabase fixture{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string figuras = directory / "figuras";
+    fs::create_directory(figuras);
+    const auto figura = [&](const std::string& definition, const std::string& n) {
+        return figuras + "/" + definition + "-" + n + ".svg";
+    };
+    const std::string grafico = "vLumOGLancamentoPorUsuario", lista = "vLumORDepartamentoCustoEscritFixo";
+    for (int n = 1; n <= 8; ++n) std::ofstream(figura(grafico, std::to_string(n))) << "antiga";
+    for (const std::string& outra : {figura(grafico, "07"), figura(grafico, "0"), figura(grafico, "6") + ".bak",
+                                     figura("vLumOGTarefaConcluida", "6"), figura(lista, "x")})
+        std::ofstream(outra) << "outra";
+    std::ofstream(directory / "fora.txt") << "fora";
+    fs::create_symlink(directory / "fora.txt", figura(grafico, "9"));
+    fs::create_directory(figura(grafico, "10"));
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(figuras)) found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::string periodo = " -p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pQuebra=1 --charts " + figuras;
+
+    // The database under a picture's name, or a hard link to it under one, stops the run before
+    // anything is written or removed, whatever the picture's number.
+    const std::string banco = directory / "base.db";
+    fs::copy_file(fixture.Path(), banco);
+    const std::string antes = ReadFile(banco);
+    const std::vector<std::string> antigas = names();
+    for (const std::string& n : {"12", "11"}) {
+        const std::string nome = figura(grafico, n);
+        fs::create_hard_link(banco, nome);
+        Outcome recusa = vlum("print " + grafico + " --db " + (n == std::string("11") ? nome : banco) + periodo);
+        EXPECT_EQ(recusa.status, 1);
+        EXPECT_NE(recusa.err.find(nome + " é o próprio banco de dados"), std::string::npos) << recusa.err;
+        fs::remove(nome);
+    }
+    EXPECT_EQ(names(), antigas);
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(ReadFile(figura(grafico, std::to_string(n))), "antiga");
+
+    Outcome cinco = vlum("print " + grafico + " --db " + banco + periodo);
+    ASSERT_EQ(cinco.status, 0) << cinco.err;
+    const std::vector<std::string> outras = {
+        grafico + "-0.svg", grafico + "-07.svg", grafico + "-10.svg", grafico + "-6.svg.bak", grafico + "-9.svg", lista + "-x.svg", "vLumOGTarefaConcluida-6.svg"};
+    std::vector<std::string> depois = outras;
+    for (int n = 1; n <= 5; ++n) depois.push_back(grafico + "-" + std::to_string(n) + ".svg");
+    std::sort(depois.begin(), depois.end());
+    EXPECT_EQ(names(), depois);
+    for (int n = 1; n <= 5; ++n) EXPECT_NE(ReadFile(figura(grafico, std::to_string(n))), "antiga");
+    EXPECT_EQ(ReadFile(directory / "fora.txt"), "fora");
+    EXPECT_EQ(ReadFile(banco), antes);
+
+    std::ofstream(figura(lista, "1")) << "antiga";
+    std::ofstream(figura(lista, "2")) << "antiga";
+    Outcome nenhuma = vlum("print " + lista + " --db " + banco + " -p pData=01/03/2025 --charts " + figuras);
+    ASSERT_EQ(nenhuma.status, 0) << nenhuma.err;
+    EXPECT_EQ(names(), depois);
+    EXPECT_EQ(ReadFile(banco), antes);
 }
