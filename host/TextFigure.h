@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 // Whether a text shown in the text output reads as a figure: made, blanks at either end aside,
@@ -8,3 +10,7 @@
 // with at least one digit. Part of a figure reads as another figure, so a figure too wide for
 // its object is never cut.
 bool IsFigure(std::u32string_view text);
+
+// What an object `width` characters wide shows of a figure too wide for it: the figure without
+// its blanks at either end when that fits, otherwise "#" across the width.
+std::u32string FigureInWidth(std::u32string_view figure, std::size_t width);

@@ -50,7 +50,7 @@ void place(Line& line, const TkpxObject& object, int unit, const std::string& te
     const size_t width = static_cast<size_t>(std::max(object.Width, 0) / unit);
     Line cut = decode(text);
     if (cut.size() > width) {
-        if (IsFigure(cut)) cut.assign(width, U'#');
+        if (IsFigure(cut)) cut = FigureInWidth(cut, width);
         else cut.resize(width);
     }
     size_t start = static_cast<size_t>(std::max(object.Left, 0) / unit);

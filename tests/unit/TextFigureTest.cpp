@@ -45,8 +45,9 @@ TEST(TextFigure, WhatReadsAsAFigure) {
         EXPECT_EQ(IsFigure(casos[caso].first), casos[caso].second) << "caso " << caso;
 }
 
-// Objects of 6 columns. A figure that fits prints as it is, aligned; one that does not shows "#"
-// across the object's width, whatever its alignment; a name too wide is cut as before, and so
+// Objects of 6 columns. A figure that fits prints as it is, aligned, and one that fits only
+// without its blanks at either end prints without them; one that does not shows "#" across the
+// object's width, whatever its alignment; a name too wide is cut as before, and so
 // is a text of digits and letters.
 TEST(TextFigure, FigureTooWideFillsItsObjectWithHashes) {
     const std::vector<std::tuple<std::string, TkpxAlignment, std::string>> casos = {
@@ -56,7 +57,9 @@ TEST(TextFigure, FigureTooWideFillsItsObjectWithHashes) {
         {"98.765.440.646,27", TkpxAlignment::Left, "|######|"},
         {"(1.234,56", TkpxAlignment::Right, "|######|"},
         {"-2147483648", TkpxAlignment::Left, "|######|"},
-        {"  1.234", TkpxAlignment::Right, "|######|"},
+        {"  1.234", TkpxAlignment::Right, "| 1.234|"},  // the padding goes, the figure stays whole
+        {"   1.01.002", TkpxAlignment::Left, "|######|"},
+        {" 12.345 ", TkpxAlignment::Left, "|12.345|"},
         {"Contábil Geral", TkpxAlignment::Left, "|Contáb|"},
         {"Lote 123456", TkpxAlignment::Left, "|Lote 1|"},
     };
