@@ -4,6 +4,7 @@
 #include "fuzz/checks/SqliteMemory.h"
 #include "platform/util/Classes.h"
 #include "platform/util/Nutilinclusao.h"
+#include "platform/util/SysUtils.h"
 
 // An inclusion text that is accepted reads back the same from its plain writing, and the SQL
 // condition made of it selects, in SQLite, exactly the codes the inclusion holds.
@@ -30,7 +31,7 @@ void CheckInclusao(std::string_view input) {
     try {
         inclusao = TnInclusao::Ler(text);
     } catch (const Exception& refused) {
-        Require(refused.Message() == "Inclusão inválida: '" + text + "'", "message " + refused.Message(), input);
+        Require(refused.Message() == "Inclusão inválida: " + QuotedValue(text), "message " + refused.Message(), input);
         return;
     }
     const TnInclusao again = TnInclusao::Ler(PlainText(inclusao));
