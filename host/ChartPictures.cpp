@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "host/InterruptCleanup.h"
 #include "host/PictureNames.h"
 #include "host/TemporaryFile.h"
+#include "platform/data/Nutildb.h"
 #include "platform/report/Kpxclass.h"
 
 namespace fs = std::filesystem;
@@ -72,8 +72,7 @@ void ChartPictures::Commit(OutputFile* report) {
 }
 
 void ChartPictures::removeEarlierPictures(const OutputFile* report) const {
-    const char* trace = std::getenv("VLUM_SQL_TRACE");
-    const std::vector<struct stat> kept = filesAt({report ? report->Target() : "", trace ? trace : ""});
+    const std::vector<struct stat> kept = filesAt({report ? report->Target() : "", Nutildb::TnConexao::TracePath()});
     std::error_code error;
     for (fs::directory_iterator entry(directory_, error), end; !error && entry != end; entry.increment(error)) {
         if (!IsPictureAbove(entry->path().filename().string(), definition_, pictures_.size())) continue;
