@@ -21,6 +21,13 @@ VLUM_API size_t Utf8Sequence(std::string_view text, size_t start, char32_t& code
 // five it leaves undefined, 0x81, 0x8D, 0x8F, 0x90 and 0x9D, give U+FFFD), the others Latin-1.
 VLUM_API char32_t Cp1252Character(unsigned char byte);
 
+// Whether a character must not reach a reader as it is, since it could break a line, drive a
+// terminal or turn the text around it: the control characters (C0, DEL, C1), the bidi
+// embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069), the line and
+// paragraph separators (U+2028, U+2029) and the non-characters U+FFFE and U+FFFF. Text shown to
+// a reader prints each as "?" (a TAB as a blank); a picture leaves them out.
+VLUM_API bool IsHiddenFromReader(char32_t code);
+
 // Appends the UTF-8 encoding of a code point.
 VLUM_API void AppendUtf8(std::string& out, char32_t code);
 
