@@ -14,6 +14,7 @@ std::string kindName(TkqdParamKind kind) {
 }  // namespace
 
 std::string DescribeParameters(const ReportDefinition& definition) {
+    if (definition.Parameters.empty()) return "O relatório " + definition.Name + " não tem parâmetros.\n";
     std::string out;
     for (const ParameterDefinition& p : definition.Parameters) {
         out += p.Name + ": " + p.Caption + " (" + kindName(p.Kind);

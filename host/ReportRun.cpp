@@ -52,7 +52,7 @@ Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const 
     });
 }
 
-bool PrintedNothing(const TkpxReport& report) { return report.SectionsPrinted() == 0 && report.Messages().empty(); }
+bool PrintedNothing(const TkpxReport& report) { return report.SectionsPrinted() == 0; }
 
 bool ReportedError(const TkpxReport& report) {
     return std::any_of(report.Messages().begin(), report.Messages().end(),

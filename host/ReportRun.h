@@ -25,7 +25,7 @@ TkqdParamItem& ParameterNamed(const TkpxReport& report, const std::string& name)
 // (dates and numbers that do not parse are bound as null, and the report judges them).
 Nutildb::TnSQLDataSet OpenMainDataSet(const ReportDefinition& definition, const TkpxReport& report);
 
-// True when the report printed no section and gave no message.
+// True when the report printed no section, whatever messages it gave.
 bool PrintedNothing(const TkpxReport& report);
 // True when the report's message list holds an error (kind 0): the run failed, though what it
 // printed stands.

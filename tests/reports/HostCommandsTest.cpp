@@ -191,6 +191,48 @@ TEST_F(HostCommandsPrint, AnEmptyReportSaysSoAndLeavesAnEmptyOutput) {
 
 // Columns are compared as tables are, ignoring case; columns the schema does not declare are
 // fine: such a database prints as the schema's own does.
+// A warning about the books does not hide that nothing matched: the notice follows the
+// messages, in both formats, and a print with sections and the same warning has no notice.
+TEST(HostCommands, AReportWithoutSectionsSaysSoAfterItsMessages) {
+    const TestDatabase database{"atasocio.sql"};
+    const std::string warning = "Empresa: 0001 - Os débitos (1.104,00) e os créditos (550,00) dos lançamentos "
+                                "contábeis não conferem.";
+    const std::string nothing = "Nenhum dado para os parâmetros informados.\n";
+    for (const std::string definition : {"vLumORAtaSocio", "vLumORAtaSocioExtrato"}) {
+        for (const std::string period : {"-p pDataInicial=01/01/2030 -p pDataFinal=31/01/2030",
+                                         "-p pDataInicial=31/12/2025 -p pDataFinal=01/01/2025",
+                                         "-p pDataInicial=02/03/2025 -p pDataFinal=02/03/2025"}) {
+            SCOPED_TRACE(definition + " " + period);
+            const std::string run = "print vLumORAtaSocio --definition " + definition + " --db " + database.Path() + " " + period;
+            const Outcome text = vlum(run);
+            EXPECT_EQ(text.status, 0);
+            EXPECT_EQ(text.out, "");
+            EXPECT_EQ(text.err, "Mensagem\nAviso: " + warning + "\n" + nothing);
+            const Outcome transcript = vlum(run + " --format transcript");
+            EXPECT_EQ(transcript.status, 0);
+            EXPECT_EQ(transcript.out.find("\"section\""), std::string::npos);
+            EXPECT_EQ(transcript.err, "{\"message\":{\"kind\":1,\"text\":\"" + warning + "\"}}\n" + nothing);
+        }
+    }
+    const Outcome printed =
+        vlum("print vLumORAtaSocio --db " + database.Path() + " -p pDataInicial=01/01/2025 -p pDataFinal=31/03/2025");
+    EXPECT_EQ(printed.status, 0);
+    EXPECT_NE(printed.out, "");
+    EXPECT_EQ(printed.err, "Mensagem\nAviso: " + warning + "\n");
+}
+
+// A report without parameters says so, where a report with them lists them.
+TEST(HostCommands, ParamsSaysWhenAReportHasNone) {
+    for (const std::string plugin : {"vLumORContato", "vLumORContatoHistorico", "vLumORDoctoEstabEmit",
+                                     "vLumOREmpresaTarefaporUsuario", "vLumOREstabDoctoEmit", "vLumORItemNEEscrit"}) {
+        const Outcome outcome = vlum("params " + plugin);
+        EXPECT_EQ(outcome.status, 0) << plugin;
+        EXPECT_EQ(outcome.out, "O relatório " + plugin + " não tem parâmetros.\n");
+        EXPECT_EQ(outcome.err, "");
+    }
+    EXPECT_EQ(vlum("params vLumORTabelaCustos").out.find("não tem parâmetros"), std::string::npos);
+}
+
 TEST_F(HostCommandsPrint, ColumnsInAnotherCaseAndExtraColumnsAreAccepted) {
     const std::string print = "print vLumORDepartamentoCustoEscritFixo -p pData=01/03/2025 --db ";
     const std::string changed = directory / "alterado.db";
