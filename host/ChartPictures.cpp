@@ -4,16 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <set>
 
 #include "host/ChartSvg.h"
-#include "host/InterruptCleanup.h"
+#include "host/FileCommit.h"
 #include "host/PictureNames.h"
-#include "host/TemporaryFile.h"
 #include "platform/data/Nutildb.h"
 #include "platform/report/Kpxclass.h"
 
@@ -21,11 +17,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The files at paths that exist (links followed), to be told by device and inode.
-std::vector<struct stat> filesAt(const std::vector<std::string>& paths) {
+// The files this run writes, to be told by device and inode: those at paths that exist (links
+// followed), and those behind standard output and standard error.
+std::vector<struct stat> filesWritten(const std::vector<std::string>& paths) {
     std::vector<struct stat> files;
     for (const std::string& path : paths)
         if (struct stat file {}; !path.empty() && stat(path.c_str(), &file) == 0) files.push_back(file);
+    for (int descriptor : {STDOUT_FILENO, STDERR_FILENO})
+        if (struct stat file {}; fstat(descriptor, &file) == 0) files.push_back(file);
     return files;
 }
 
@@ -40,7 +39,9 @@ ChartPictures::ChartPictures(TkpxPrintSink& next, const std::string& directory, 
                              DatabaseFiles database)
     : next_(next), directory_(directory), definition_(std::move(definition)), database_(std::move(database)) {
     std::error_code error;
-    if (!fs::is_directory(directory, error)) throw Exception("--charts " + directory + ": o diretório não existe.");
+    const fs::file_status status = fs::status(directory, error);
+    if (!fs::exists(status)) throw Exception("--charts " + directory + ": o diretório não existe.");
+    if (!fs::is_directory(status)) throw Exception("--charts " + directory + ": não é um diretório.");
 }
 
 void ChartPictures::SectionPrinted(const TkpxReport& report, const TkpxSectionPrinted& printed) {
@@ -58,29 +59,27 @@ void ChartPictures::Commit(OutputFile* report) {
         files[i]->Stream() << pictures_[i];
         files[i]->Complete();
     }
-    {
-        const HeldInterrupts held;  // no interrupt between the first rename and the last removal
-        if (report) report->Replace();
-        for (const std::unique_ptr<OutputFile>& file : files) file->Replace();
-        removeEarlierPictures(report);
-    }
-    if (report) report->SyncDirectory();
-    // Every directory a picture was renamed in (a link's target's directory) or removed from.
-    std::set<std::string> directories{directory_};
-    for (const std::unique_ptr<OutputFile>& file : files) directories.insert(DirectoryOf(file->Target()));
-    for (const std::string& directory : directories) SyncDirectory(directory, "--charts " + directory);
+    FileCommit::Run([&](FileCommit& commit) {
+        if (report) report->Replace(commit);
+        for (const std::unique_ptr<OutputFile>& file : files) file->Replace(commit);
+        std::vector<std::string> written{report ? report->Target() : "", Nutildb::TnConexao::TracePath()};
+        for (const std::unique_ptr<OutputFile>& file : files) written.push_back(file->Target());
+        removeEarlierPictures(commit, filesWritten(written));
+    });
 }
 
-void ChartPictures::removeEarlierPictures(const OutputFile* report) const {
-    const std::vector<struct stat> kept = filesAt({report ? report->Target() : "", Nutildb::TnConexao::TracePath()});
+// In the order of their names, so that a run that fails fails at the same picture.
+void ChartPictures::removeEarlierPictures(FileCommit& commit, const std::vector<struct stat>& kept) const {
+    std::vector<std::string> earlier;
     std::error_code error;
-    for (fs::directory_iterator entry(directory_, error), end; !error && entry != end; entry.increment(error)) {
-        if (!IsPictureAbove(entry->path().filename().string(), definition_, pictures_.size())) continue;
-        const std::string path = entry->path().string();
-        struct stat file {};
-        if (lstat(path.c_str(), &file) == 0 && (!S_ISREG(file.st_mode) || isOneOf(file, kept) || database_.Holds(path) || unlink(path.c_str()) == 0))
-            continue;
-        if (errno != ENOENT) throw Exception("Não foi possível remover --charts " + path + ": " + std::strerror(errno));
-    }
+    for (fs::directory_iterator entry(directory_, error), end; !error && entry != end; entry.increment(error))
+        if (IsPictureAbove(entry->path().filename().string(), definition_, pictures_.size()))
+            earlier.push_back(entry->path().string());
     if (error) throw Exception("Não foi possível ler --charts " + directory_ + ": " + error.message());
+    std::sort(earlier.begin(), earlier.end());
+    for (const std::string& path : earlier) {
+        struct stat file {};
+        if (lstat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) && !isOneOf(file, kept) && !database_.Holds(path))
+            commit.Remove(path, "--charts " + path);
+    }
 }

@@ -4,20 +4,35 @@
 
 #include <algorithm>
 #include <csignal>
+#include <iterator>
 #include <vector>
 
 namespace {
 
-constexpr int kInterrupts[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,
-                                SIGUSR1, SIGUSR2, SIGXFSZ, SIGXCPU, SIGVTALRM, SIGPROF};
+constexpr int kNamedInterrupts[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGPIPE, SIGALRM,   SIGUSR1, SIGUSR2,
+                                     SIGXFSZ, SIGXCPU, SIGVTALRM, SIGPROF, SIGSTKFLT, SIGIO,   SIGPWR};
+
+// The named signals and the real-time ones, whose range the C library sets at run time (it keeps
+// the first for itself).
+const std::vector<int>& interruptSignals() {
+    static const std::vector<int> signals = [] {
+        std::vector<int> all(std::begin(kNamedInterrupts), std::end(kNamedInterrupts));
+        for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) all.push_back(signal);
+        return all;
+    }();
+    return signals;
+}
 
 // Changed only while interrupts are held, so the handler always finds it whole.
 std::vector<std::string> registered;
 
-sigset_t interrupts() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal : kInterrupts) sigaddset(&set, signal);
+const sigset_t& interrupts() {
+    static const sigset_t set = [] {
+        sigset_t all;
+        sigemptyset(&all);
+        for (int signal : interruptSignals()) sigaddset(&all, signal);
+        return all;
+    }();
     return set;
 }
 
@@ -31,7 +46,7 @@ void removeAndRaise(int signal) {
 }  // namespace
 
 void RemoveRegisteredFilesOnInterrupt() {
-    for (int signal : kInterrupts) {
+    for (int signal : interruptSignals()) {
         struct sigaction previous {};
         sigaction(signal, nullptr, &previous);
         if (previous.sa_handler == SIG_IGN) continue;
@@ -55,8 +70,7 @@ void UnregisterForRemoval(const std::string& path) {
 }
 
 HeldInterrupts::HeldInterrupts() {
-    const sigset_t set = interrupts();
-    sigprocmask(SIG_BLOCK, &set, &previous_);
+    sigprocmask(SIG_BLOCK, &interrupts(), &previous_);
 }
 
 HeldInterrupts::~HeldInterrupts() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }

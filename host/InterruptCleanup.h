@@ -5,11 +5,12 @@
 #include <string>
 
 // The files of our own that must not outlive the program when a signal ends it: the handler
-// removes every file registered, then the signal takes its default action. The signals are those
-// that end a program from outside or at a limit: SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE,
-// SIGALRM, SIGUSR1, SIGUSR2, SIGXFSZ, SIGXCPU, SIGVTALRM and SIGPROF. The signals of a fault
-// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS) are left alone: a process that
-// faulted cannot trust its own list.
+// removes every file registered, then the signal takes its default action. The signals are
+// every one that can be caught and whose default action ends the program: SIGHUP, SIGINT,
+// SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXFSZ, SIGXCPU, SIGVTALRM, SIGPROF,
+// SIGSTKFLT, SIGIO, SIGPWR and the real-time signals from SIGRTMIN to SIGRTMAX (as the C library
+// gives them at run time). The signals of a fault (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
+// SIGTRAP, SIGSYS) are left alone: a process that faulted cannot trust its own list.
 
 // Installs the handler for those signals (a signal the program was started ignoring stays
 // ignored).

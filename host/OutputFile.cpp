@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/DescriptorBuffer.h"
+#include "host/FileCommit.h"
 #include "host/OutputTarget.h"
 #include "host/StandardOutput.h"
 #include "host/TemporaryFile.h"
@@ -45,16 +46,11 @@ void OutputFile::Complete() {
     temporary_->Close(stat(target_.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode());
 }
 
-void OutputFile::Replace() {
-    if (temporary_) temporary_->Replace();
-}
-
-void OutputFile::SyncDirectory() {
-    if (temporary_) temporary_->SyncDirectory();
+void OutputFile::Replace(FileCommit& commit) {
+    if (temporary_) commit.Replace(*temporary_);
 }
 
 void OutputFile::Commit() {
     Complete();
-    Replace();
-    SyncDirectory();
+    FileCommit::Run([this](FileCommit& commit) { Replace(commit); });
 }

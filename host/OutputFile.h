@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/data/DatabaseFiles.h"
+class FileCommit;
 class TemporaryFile;
 
 // Where a printed report (or a chart's picture) goes as it is written: standard output, or a
@@ -16,7 +17,7 @@ public:
     // before anything is written, without opening the target or creating anything; a symbolic
     // link is written through to its target.
     OutputFile(const std::string& option, const std::string& path, const DatabaseFiles& database);
-    ~OutputFile();  // removes the temporary file unless Replace renamed it over the target
+    ~OutputFile();  // removes the temporary file, or the old file a commit replaced
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
@@ -31,11 +32,11 @@ public:
     // closed with the target's permissions (or those of a new file). Exception naming the option
     // and the path (or standard output) on any write failure, target untouched.
     void Complete();
-    // Then the temporary file replaces the target (nothing to do for standard output).
-    void Replace();
-    // Then the target's directory is flushed to disk, so that the new file keeps its name.
-    void SyncDirectory();
-    // The three at once.
+    // Then, as a step of the commit, the temporary file replaces the target (nothing to do for
+    // standard output).
+    void Replace(FileCommit& commit);
+    // Complete, then Replace in a commit of its own: the target is replaced and its directory
+    // flushed to disk, or the target is left as it was.
     void Commit();
 
 private:

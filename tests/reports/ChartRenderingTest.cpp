@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "RunVlum.h"
 #include "SvgPicture.h"
@@ -190,7 +192,12 @@ TEST(ChartRendering, PrintWritesAPicturePerChartOnlyWhenTheRunSucceeds) {
                    " -p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pCodigoEmpresa=abc --charts " + falha.Path());
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(fs::is_empty(falha.Path()));
-    outcome = vlum("print vLumOGTarefaConcluida --db " + database.Path() + " --charts " + (falha / "nenhum"));
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err, "--charts " + (falha / "nenhum") + ": o diretório não existe.\n");
+    std::ofstream(falha / "arquivo") << "comum";
+    for (const auto& [charts, why] : {std::pair{falha / "nenhum", "o diretório não existe"},
+                                      std::pair{falha / "arquivo", "não é um diretório"}}) {
+        outcome = vlum("print vLumOGTarefaConcluida --db " + database.Path() + " --charts " + charts);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "--charts " + charts + ": " + why + ".\n");
+    }
+    EXPECT_EQ(ReadFile(falha / "arquivo"), "comum");
 }

@@ -1,9 +1,9 @@
-// A run that a signal ends leaves no file of its own behind: on each signal that ends a program
-// from outside or at a limit, the program removes its temporary files and then ends as the signal
-// ends it, every target left as it was; a signal it was started ignoring stays ignored.
+// A run that a signal ends leaves no file of its own behind: on every signal that can be caught and
+// ends a program by default (the real-time ones too), but for those of a fault, the program
+// removes its temporary files and then ends as the signal ends it, every target left as it was;
+// a signal it was started ignoring stays ignored.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -21,47 +21,18 @@
 #include <thread>
 
 #include "RunVlum.h"
-#include "host/PluginDirectory.h"
 #include "tests/support/TestDatabase.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,
-                                  SIGUSR1, SIGUSR2, SIGXFSZ, SIGXCPU, SIGVTALRM, SIGPROF};
-
-// Starts vlum with its output thrown away and its errors into errors (or thrown away too);
-// trace, when given, is its VLUM_SQL_TRACE; prepare runs in the child before vlum starts. A signal
-// that dumps core dumps none.
-pid_t start(const std::vector<std::string>& arguments, const std::string& trace = "",
-            const std::function<void()>& prepare = [] {}, const std::string& errors = "/dev/null") {
-    const std::string program = ProgramDirectory() + "/vlum";
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
-        dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-        if (!trace.empty()) setenv("VLUM_SQL_TRACE", trace.c_str(), 1);
-        const struct rlimit noCore {0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        prepare();
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    return child;
-}
-
-// Whether a file whose name starts with prefix shows in the directory within a minute.
-bool appears(const std::string& directory, const std::string& prefix) {
-    for (int tries = 0; tries < 60000; ++tries) {
-        for (const auto& entry : fs::directory_iterator(directory))
-            if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+// Every signal that can be caught and ends a program by default, but for those of a fault.
+std::vector<int> endingSignals() {
+    std::vector<int> signals{SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGPIPE,   SIGALRM, SIGUSR1, SIGUSR2,
+                             SIGXFSZ, SIGXCPU, SIGVTALRM, SIGPROF, SIGSTKFLT, SIGIO,   SIGPWR};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+    return signals;
 }
 
 // Waits for the end; gives the signal that ended the program, or -1 when it exited.
@@ -98,9 +69,9 @@ protected:
         EXPECT_EQ(mkfifo((directory / "rastreio").c_str(), 0600), 0);
     }
     pid_t print(const std::function<void()>& prepare = [] {}) {
-        return start({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(), "-p", "pData=01/03/2025",
-                      "--out", directory / "relatorio.txt"},
-                     directory / "rastreio", prepare);
+        return StartVlum({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(), "-p",
+                          "pData=01/03/2025", "--out", directory / "relatorio.txt"},
+                         directory / "rastreio", prepare);
     }
     void expectAsItWas() {
         EXPECT_EQ(entries(directory.Path()), (std::vector<std::string>{"rastreio", "relatorio.txt"}));
@@ -109,25 +80,29 @@ protected:
 };
 
 TEST_F(HostInterrupt, APrintLeavesNoTemporaryAndTheTargetAsItWas) {
-    for (int signal : kEndingSignals) {
+    for (int signal : endingSignals()) {
         SCOPED_TRACE(strsignal(signal));
         const pid_t child = print();
-        const bool temporary = appears(directory.Path(), ".vlum.");
+        const bool temporary = Appears(directory.Path(), ".vlum.");
         EXPECT_EQ(interrupt(child, signal), signal);
         EXPECT_TRUE(temporary);
         expectAsItWas();
     }
 }
 
-// Started with SIGHUP ignored, as under nohup: SIGHUP leaves the run alone, SIGQUIT still ends it.
+// Started with a signal ignored (SIGHUP as under nohup, a real-time one): that signal leaves the
+// run alone, SIGQUIT still ends it.
 TEST_F(HostInterrupt, ASignalIgnoredAtTheStartStaysIgnored) {
-    const pid_t child = print([] { signal(SIGHUP, SIG_IGN); });
-    ASSERT_TRUE(appears(directory.Path(), ".vlum."));
-    kill(child, SIGHUP);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0);
-    EXPECT_EQ(interrupt(child, SIGQUIT), SIGQUIT);
-    expectAsItWas();
+    for (int ignored : {SIGHUP, SIGPWR, SIGRTMAX}) {
+        SCOPED_TRACE(strsignal(ignored));
+        const pid_t child = print([ignored] { signal(ignored, SIG_IGN); });
+        ASSERT_TRUE(Appears(directory.Path(), ".vlum."));
+        kill(child, ignored);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0);
+        EXPECT_EQ(interrupt(child, SIGQUIT), SIGQUIT);
+        expectAsItWas();
+    }
 }
 
 // demo-db stopped while SQLite writes its temporary file, then told to end.
@@ -135,8 +110,8 @@ TEST(HostInterruptDemoDb, LeavesNoFile) {
     for (int signal : {SIGHUP, SIGTERM}) {
         SCOPED_TRACE(strsignal(signal));
         TemporaryDirectory directory;
-        const pid_t child = start({"demo-db", directory / "demo.db", "--scale", "100"});
-        const bool temporary = appears(directory.Path(), ".vlum.");
+        const pid_t child = StartVlum({"demo-db", directory / "demo.db", "--scale", "100"});
+        const bool temporary = Appears(directory.Path(), ".vlum.");
         kill(child, SIGSTOP);
         EXPECT_EQ(interrupt(child, signal), signal);
         EXPECT_TRUE(temporary);
@@ -156,10 +131,10 @@ TEST(HostInterruptDemoDb, AtAFileSizeLimitLeavesNoFileAndSaysWhy) {
     };
     TemporaryDirectory directory, errors;
     const std::string demo = directory / "demo.db", message = errors / "erro";
-    EXPECT_EQ(ending(start({"demo-db", demo}, "", limited(false))), SIGXFSZ);
+    EXPECT_EQ(ending(StartVlum({"demo-db", demo}, "", limited(false))), SIGXFSZ);
     EXPECT_EQ(entries(directory.Path()), std::vector<std::string>{});
 
-    const pid_t child = start({"demo-db", demo}, "", limited(true), message);
+    const pid_t child = StartVlum({"demo-db", demo}, "", limited(true), message);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
@@ -178,7 +153,7 @@ TEST(HostInterruptDemoDb, OnAFullDiskSaysWhy) {
             mount("tmpfs", directory.Path().c_str(), "tmpfs", 0, "size=256k") != 0)
             _exit(77);
         int status = 0;
-        waitpid(start({"demo-db", demo}, "", [] {}, message), &status, 0);
+        waitpid(StartVlum({"demo-db", demo}, "", [] {}, message), &status, 0);
         _exit(WIFEXITED(status) && WEXITSTATUS(status) == 1 && fs::is_empty(directory.Path()) ? 0 : 1);
     }
     int status = 0;

@@ -1,21 +1,96 @@
 // Where `vlum print --out` writes: never over the database or a non-regular file, through a
 // temporary file that a link planted beforehand cannot redirect, and nothing left on failure;
 // standard output checked as a file is; the report's output and its chart pictures replaced all
-// together or not at all; the message list on standard error.
+// together or not at all, every file put back when the commit fails part-way; the removal of an
+// earlier run's pictures sparing every file the run writes; the message list on standard error.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 
 #include "RunVlum.h"
 #include "tests/support/TestDatabase.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> namesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The file made immutable (chattr +i) while the object lives, where the file system and the
+// process's privileges allow it: then no rename or removal touches it.
+class Immutable {
+public:
+    explicit Immutable(std::string path) : path_(std::move(path)), made_(set(true)) {}
+    ~Immutable() {
+        if (made_) set(false);
+    }
+    bool Made() const { return made_; }
+
+private:
+    bool set(bool immutable) const {
+        const int descriptor = open(path_.c_str(), O_RDONLY);
+        int flags = 0;
+        bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        if (descriptor >= 0) close(descriptor);
+        return done;
+    }
+
+    std::string path_;
+    bool made_;
+};
+
+// In the child before vlum starts: renameat2 refuses to exchange two names or to keep an existing
+// one with EINVAL, as on a file system that can do neither (NFS).
+void withoutExchange() {
+    struct sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[4])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, RENAME_EXCHANGE | RENAME_NOREPLACE, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const struct sock_fprog program {static_cast<unsigned short>(std::size(filter)), filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        _exit(126);
+}
+
+// vlum started as StartVlum starts it, prepare run in the child first: its exit status and what it
+// wrote on standard error.
+Outcome runPrepared(const std::vector<std::string>& arguments, const std::function<void()>& prepare) {
+    TemporaryDirectory errors;
+    int status = 0;
+    waitpid(StartVlum(arguments, "", prepare, errors / "erros"), &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", ReadFile(errors / "erros")};
+}
+
+}  // namespace
 
 class HostOutput : public ::testing::Test {
 protected:
@@ -24,12 +99,7 @@ protected:
     Outcome print(const std::string& out) {
         return vlum("print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=01/03/2025 --out " + out);
     }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(directory.Path())) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> entries() const { return namesIn(directory.Path()); }
 };
 
 TEST_F(HostOutput, TheDatabaseItselfIsRefusedHoweverItIsSpelled) {
@@ -192,13 +262,7 @@ TEST(HostCharts, TheReportAndItsPicturesAreReplacedTogetherOrNotAtAll) {
     fs::create_directory(terceira);  // no picture can replace it
     const std::string print = "print vLumOGLancamentoPorUsuario --db " + database.Path() +
                               " -p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pQuebra=1 --charts " + figuras;
-    const auto names = [](const std::string& path) {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(path)) found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    };
-    const std::vector<std::string> before = names(figuras);
+    const std::vector<std::string> before = namesIn(figuras);
 
     Outcome bloqueada = vlum(print + " --out " + relatorio);
     EXPECT_EQ(bloqueada.status, 1);
@@ -208,8 +272,8 @@ TEST(HostCharts, TheReportAndItsPicturesAreReplacedTogetherOrNotAtAll) {
     EXPECT_EQ(semSaida.err, std::string("Não foi possível gravar a saída padrão: ") + std::strerror(ENOSPC) + "\n");
     EXPECT_EQ(ReadFile(relatorio), "anterior");
     EXPECT_EQ(ReadFile(primeira), "antiga");
-    EXPECT_EQ(names(figuras), before);
-    EXPECT_EQ(names(directory.Path()), (std::vector<std::string>{"figuras", "relatorio.txt"}));
+    EXPECT_EQ(namesIn(figuras), before);
+    EXPECT_EQ(namesIn(directory.Path()), (std::vector<std::string>{"figuras", "relatorio.txt"}));
 
     fs::remove(terceira);
     Outcome livre = vlum(print + " --out " + relatorio);
@@ -217,7 +281,7 @@ TEST(HostCharts, TheReportAndItsPicturesAreReplacedTogetherOrNotAtAll) {
     EXPECT_NE(ReadFile(relatorio), "anterior");
     EXPECT_NE(ReadFile(primeira), "antiga");
     EXPECT_TRUE(fs::is_regular_file(terceira));
-    for (const std::string& name : names(figuras)) EXPECT_NE(name.front(), '.') << name;
+    for (const std::string& name : namesIn(figuras)) EXPECT_NE(name.front(), '.') << name;
 }
 
 // The pictures an earlier run of the definition left above this run's number go in the same
@@ -240,12 +304,7 @@ TEST(HostCharts, AnEarlierRunsPicturesAboveThisRunsGoAndNothingElse) {
     std::ofstream(directory / "fora.txt") << "fora";
     fs::create_symlink(directory / "fora.txt", figura(grafico, "9"));
     fs::create_directory(figura(grafico, "10"));
-    const auto names = [&] {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(figuras)) found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    };
+    const auto names = [&] { return namesIn(figuras); };
     const std::string periodo = " -p pDataIni=01/03/2025 -p pDataFim=31/03/2025 -p pQuebra=1 --charts " + figuras;
 
     // The database under a picture's name, or a hard link to it under one, stops the run before
@@ -283,4 +342,94 @@ TEST(HostCharts, AnEarlierRunsPicturesAboveThisRunsGoAndNothingElse) {
     ASSERT_EQ(nenhuma.status, 0) << nenhuma.err;
     EXPECT_EQ(names(), depois);
     EXPECT_EQ(ReadFile(banco), antes);
+}
+
+// A commit that fails part-way, at a picture it cannot replace or at an earlier picture it cannot
+// remove (an immutable file), puts every file back: the report's output and each picture hold what
+// they held, the picture that did not exist is not there, the earlier picture to remove stays.
+// Once the file can change, the same run replaces and removes them all. Both where the file
+// system exchanges two names and where it does not.
+TEST(HostCharts, ACommitThatFailsPartWayPutsEveryFileBack) {
+    TestDatabase database{"lancamentos.sql"};
+    const std::string grafico = "vLumOGLancamentoPorUsuario";  // draws five pictures
+    struct Case {
+        int blocked;          // the picture made immutable
+        std::string failure;  // what could not be done to it
+        bool exchange;        // whether the file system exchanges names
+    };
+    for (const Case& blocked : {Case{3, "gravar", true}, Case{7, "remover", true}, Case{3, "gravar", false},
+                                Case{7, "remover", false}}) {
+        SCOPED_TRACE(std::to_string(blocked.blocked) + (blocked.exchange ? "" : " without exchange"));
+        TemporaryDirectory directory;
+        const std::string figuras = directory / "figuras", relatorio = directory / "relatorio.txt";
+        fs::create_directory(figuras);
+        const auto figura = [&](int n) { return figuras + "/" + grafico + "-" + std::to_string(n) + ".svg"; };
+        std::ofstream(relatorio) << "anterior";
+        const int earlier[] = {1, 3, 4, 5, 6, 7};  // no picture 2; 6 and 7 above this run's
+        for (int n : earlier) std::ofstream(figura(n)) << "antiga " << n;
+        std::optional<Immutable> immutable(std::in_place, figura(blocked.blocked));
+        if (!immutable->Made()) GTEST_SKIP() << "no file can be made immutable here";
+        const std::vector<std::string> before = namesIn(figuras);
+        const auto print = [&] {
+            return runPrepared({"print", grafico, "--db", database.Path(), "-p", "pDataIni=01/03/2025", "-p",
+                                "pDataFim=31/03/2025", "-p", "pQuebra=1", "--charts", figuras, "--out", relatorio},
+                               blocked.exchange ? std::function<void()>([] {}) : withoutExchange);
+        };
+
+        Outcome falha = print();
+        EXPECT_EQ(falha.status, 1);
+        EXPECT_EQ(falha.err, "Não foi possível " + blocked.failure + " --charts " + figura(blocked.blocked) + ": " +
+                                 std::strerror(EPERM) + "\n");
+        EXPECT_EQ(ReadFile(relatorio), "anterior");
+        for (int n : earlier) EXPECT_EQ(ReadFile(figura(n)), "antiga " + std::to_string(n));
+        EXPECT_EQ(namesIn(figuras), before);
+        EXPECT_EQ(namesIn(directory.Path()), (std::vector<std::string>{"figuras", "relatorio.txt"}));
+
+        immutable.reset();
+        Outcome livre = print();
+        ASSERT_EQ(livre.status, 0) << livre.err;
+        EXPECT_NE(ReadFile(relatorio), "anterior");
+        std::vector<std::string> written;
+        for (int n = 1; n <= 5; ++n) {
+            EXPECT_NE(ReadFile(figura(n)).find("<svg"), std::string::npos) << n;
+            written.push_back(fs::path(figura(n)).filename().string());
+        }
+        EXPECT_EQ(namesIn(figuras), written);
+        EXPECT_EQ(namesIn(directory.Path()), (std::vector<std::string>{"figuras", "relatorio.txt"}));
+    }
+}
+
+// The removal of an earlier run's pictures spares every file the run writes, though it became
+// one of those pictures while the run went on: the files behind standard output and standard
+// error (hard links) and the target a picture is written through (a link).
+TEST(HostCharts, TheEarlierPicturesRemovedAreNoneOfTheFilesTheRunWrites) {
+    TestDatabase database{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string grafico = "vLumOGLancamentoPorUsuario";  // draws five pictures
+    const std::string figuras = directory / "figuras", saida = directory / "saida.txt", erros = directory / "erros.txt",
+                      rastreio = directory / "rastreio";
+    fs::create_directory(figuras);
+    const auto figura = [&](int n) { return figuras + "/" + grafico + "-" + std::to_string(n) + ".svg"; };
+    for (int n : {1, 8}) std::ofstream(figura(n)) << "antiga";
+    ASSERT_EQ(mkfifo(rastreio.c_str(), 0600), 0);
+    const pid_t child = StartVlum(
+        {"print", grafico, "--db", database.Path(), "-p", "pDataIni=01/03/2025", "-p", "pDataFim=31/03/2025", "-p",
+         "pQuebra=1", "--charts", figuras, "--out", directory / "relatorio.txt"},
+        rastreio, [&] { dup2(open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO); }, erros);
+    // Its outputs checked, the run waits on its SQL trace, a FIFO nobody reads yet.
+    ASSERT_TRUE(Appears(directory.Path(), ".vlum."));
+    fs::create_hard_link(saida, figura(6));
+    fs::create_hard_link(erros, figura(7));
+    fs::remove(figura(1));
+    fs::create_symlink(grafico + "-8.svg", figura(1));
+    std::ifstream trace(rastreio);
+    const std::string lines{std::istreambuf_iterator<char>(trace), std::istreambuf_iterator<char>()};
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << ReadFile(erros);
+    EXPECT_NE(lines, "");
+    EXPECT_TRUE(fs::equivalent(figura(6), saida));
+    EXPECT_TRUE(fs::equivalent(figura(7), erros));
+    EXPECT_TRUE(fs::is_symlink(figura(1)));
+    EXPECT_NE(ReadFile(figura(8)).find("<svg"), std::string::npos);
 }

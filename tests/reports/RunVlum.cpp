@@ -1,9 +1,15 @@
 #include "RunVlum.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "tests/support/TestDatabase.h"
 #include "host/PluginDirectory.h"
@@ -22,6 +28,35 @@ Outcome vlum(const std::string& arguments) {
     outcome.err = ReadFile(errFile);
     std::filesystem::remove(errFile);
     return outcome;
+}
+
+pid_t StartVlum(const std::vector<std::string>& arguments, const std::string& trace,
+                const std::function<void()>& prepare, const std::string& errors) {
+    const std::string program = ProgramDirectory() + "/vlum";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        if (!trace.empty()) setenv("VLUM_SQL_TRACE", trace.c_str(), 1);
+        const struct rlimit noCore {0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        prepare();
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+bool Appears(const std::string& directory, const std::string& prefix) {
+    for (int tries = 0; tries < 60000; ++tries) {
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 TemporaryDirectory::TemporaryDirectory() : path_(ScratchPath("dir")) { std::filesystem::create_directory(path_); }
