@@ -1,13 +1,15 @@
 #include "host/DemoDatabaseFile.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "db/ComandoSqlite.h"
 #include "db/DemoDatabase.h"
 #include "host/TemporaryFile.h"
 #include "platform/util/Classes.h"
+#include "platform/util/PathFailure.h"
 
 namespace {
 
@@ -19,10 +21,20 @@ std::string failure(sqlite3* db, const Exception& error) {
     return error.Message();
 }
 
+// Exception when the name is taken (by anything, a link that leads nowhere too) or cannot be.
+void checkFree(const std::string& path) {
+    struct stat existing {};
+    if (lstat(path.c_str(), &existing) == 0) throw Exception("Arquivo já existe: " + path);
+    const int error = errno;
+    if (error == ENOENT) return;  // a directory that does not exist is named when the file is created
+    const std::string reason = PathLookupFailure(error);
+    throw Exception("Não foi possível gravar " + path + ": " + (reason.empty() ? std::strerror(error) : reason));
+}
+
 }  // namespace
 
 void WriteDemoDatabase(const std::string& path, int scale) {
-    if (std::filesystem::exists(path)) throw Exception("Arquivo já existe: " + path);
+    checkFree(path);
     TemporaryFile file(path, path);
     {
         const ConexaoSqlite db = AbrirConexaoSqlite(file.Name());

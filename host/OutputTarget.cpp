@@ -20,9 +20,11 @@ std::string CheckOutputTarget(const std::string& option, const std::string& path
     database.CheckPath(what, path);
     struct stat link {};
     if (lstat(path.c_str(), &link) != 0) return path;  // a new file
+    struct stat file {};
+    if (S_ISLNK(link.st_mode) && stat(path.c_str(), &file) != 0)
+        throw Exception(what + " é um link que não leva a nenhum arquivo: nada será gravado.");
     std::error_code error;
     const std::string target = S_ISLNK(link.st_mode) ? std::filesystem::canonical(path, error).string() : path;
-    struct stat file {};
     if (error || stat(target.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
         throw Exception(what + " não é um arquivo comum: nada será gravado nele.");
     return target;

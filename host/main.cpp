@@ -49,6 +49,12 @@ std::unique_ptr<Nutildb::TnConexao> openOfficeDatabase(const std::string& path) 
     return connection;
 }
 
+// The files of the database --db names, the name refused first when it leads to no file, so
+// that nothing is written for a run that cannot open it.
+DatabaseFiles databaseFiles(const std::string& name) {
+    return DatabaseFiles(name.empty() ? name : DatabaseRealPath(name));
+}
+
 // Lists every plug-in that loads; each one that does not goes to stderr with the reason.
 int listPlugins(const CommandLine& line) {
     std::string directory = pluginDirectory(line);
@@ -76,8 +82,8 @@ int listPlugins(const CommandLine& line) {
 int printReport(const CommandLine& line) {
     PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
     ReportDefinition definition = definitionFor(line);
-    const DatabaseFiles database(line.Database);
-    CheckRunOutputs(line.Output, line.Charts, definition.Name, database);
+    const DatabaseFiles database = databaseFiles(line.Database);
+    CheckRunOutputs(line.Output, IsStandardOutput(line.Output), line.Charts, definition.Name, database);
     OutputFile output("--out", line.Output, database);
     std::unique_ptr<ReportWriter> writer;
     if (line.Format == "transcript") writer = std::make_unique<TranscriptWriter>(output.Stream());
@@ -106,9 +112,9 @@ void showParameters(const CommandLine& line) {
 
 int runDialog(const CommandLine& line) {
     PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
-    const DatabaseFiles database(line.Database);
-    CheckRunOutputs(line.Output, "", "", database);  // a dialog draws no pictures
-    CheckStandardOutput(database);                   // the dialog's lines go there
+    const DatabaseFiles database = databaseFiles(line.Database);
+    CheckRunOutputs(line.Output, true, "", "", database);  // its lines go to standard output; no pictures
+    CheckStandardOutput(database);
     std::unique_ptr<Nutildb::TnConexao> connection;
     if (!line.Database.empty()) connection = openOfficeDatabase(line.Database);
     DialogOptions options{line.DialogSteps, !line.NoForm, line.Format, line.Output, line.Database};
@@ -150,6 +156,9 @@ int main(int argc, char** argv) {
     CommandLine line;
     try {
         line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        // Standard error on one of the database's files leaves nowhere safe to say anything,
+        // not even why the run stops.
+        if (DatabaseFiles(line.Database).HoldsDescriptor(STDERR_FILENO)) return 1;
         const int status = run(line);
         FlushStandardOutput();
         return status;

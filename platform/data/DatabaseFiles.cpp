@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
 
-#include "platform/util/Classes.h"
+#include "platform/util/PathFailure.h"
 
 namespace {
 
@@ -12,18 +14,44 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 bool existingFile(const std::string& path, struct stat& file) { return stat(path.c_str(), &file) == 0; }
 
+// The real path, or empty with error telling why there is none.
+std::string realPath(const std::string& name, int& error) {
+    const std::unique_ptr<char, decltype(&std::free)> real(realpath(name.c_str(), nullptr), &std::free);
+    error = errno;
+    return real ? std::string(real.get()) : std::string();
+}
+
 }  // namespace
 
+std::string DatabaseRealPath(const std::string& name) {
+    int error = 0;
+    std::string real = realPath(name, error);
+    if (real.empty()) throw DatabaseOpenError(name, error);
+    return real;
+}
+
+EDatabaseError DatabaseOpenError(const std::string& name, int error) {
+    std::string reason = PathLookupFailure(error);
+    if (reason.empty()) {
+        switch (error) {
+            case EISDIR: reason = "é um diretório"; break;
+            case EACCES:
+            case EPERM: reason = "sem permissão para lê-lo"; break;
+            default: reason = "não foi possível lê-lo";
+        }
+    }
+    return EDatabaseError("Não foi possível abrir o banco de dados '" + name + "': " + reason + ".");
+}
+
 DatabaseFiles::DatabaseFiles(const std::string& database) {
-    if (database.empty()) return;
-    files_.push_back({database, PlaceOf(database), "o próprio banco de dados"});
-    std::error_code error;
-    const std::filesystem::path real = std::filesystem::canonical(database, error);
-    const std::string base = error ? database : real.string();
-    for (const auto& [suffix, role] : {std::pair{"-journal", "o arquivo de journal do banco de dados"},
+    int error = 0;
+    const std::string real = database.empty() ? database : realPath(database, error);
+    if (real.empty()) return;
+    for (const auto& [suffix, role] : {std::pair{"", "o próprio banco de dados"},
+                                       std::pair{"-journal", "o arquivo de journal do banco de dados"},
                                        std::pair{"-wal", "o arquivo WAL do banco de dados"},
                                        std::pair{"-shm", "o arquivo de memória compartilhada do banco de dados"}}) {
-        const std::string path = base + suffix;
+        const std::string path = real + suffix;
         files_.push_back({path, PlaceOf(path), role});
     }
 }
@@ -45,12 +73,17 @@ const DatabaseFiles::File* DatabaseFiles::find(const std::string& path) const {
 }
 
 void DatabaseFiles::CheckDescriptor(const std::string& what, int descriptor) const {
+    if (const File* file = findDescriptor(descriptor)) refuse(what, *file);
+}
+
+const DatabaseFiles::File* DatabaseFiles::findDescriptor(int descriptor) const {
     struct stat open {};
-    if (fstat(descriptor, &open) != 0) return;
+    if (fstat(descriptor, &open) != 0) return nullptr;
     for (const File& file : files_) {
         struct stat existing {};
-        if (existingFile(file.Path, existing) && sameFile(open, existing)) refuse(what, file);
+        if (existingFile(file.Path, existing) && sameFile(open, existing)) return &file;
     }
+    return nullptr;
 }
 
 void DatabaseFiles::refuse(const std::string& what, const File& file) {

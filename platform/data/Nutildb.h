@@ -22,7 +22,9 @@ namespace Nutildb {
 // destroyed, in any order. Connections are opened and used on one thread.
 class VLUM_API TnConexao {
 public:
-    explicit TnConexao(const std::string& path);  // EDatabaseError when the file cannot be opened
+    // Opens the database read-only: the file DatabaseRealPath gives for path, exactly that one
+    // (no URI, no link swapped in meanwhile). EDatabaseError naming path when it cannot be opened.
+    explicit TnConexao(const std::string& path);
     ~TnConexao();
     TnConexao(const TnConexao&) = delete;
     TnConexao& operator=(const TnConexao&) = delete;

@@ -19,17 +19,6 @@ constexpr int kBusyTimeoutMs = 5000;
 // Top of the stack of live connections, linked through previous_.
 TnConexao* current = nullptr;
 
-// Why SQLite could not open the file, in the user's words.
-std::string openFailure(sqlite3* db) {
-    switch (db != nullptr ? sqlite3_system_errno(db) : 0) {
-        case ENOENT: return "o arquivo não existe";
-        case EISDIR: return "é um diretório";
-        case EACCES:
-        case EPERM: return "sem permissão para lê-lo";
-        default: return "não foi possível lê-lo";
-    }
-}
-
 // "Não foi possível ACTION o arquivo de rastreio de SQL 'FILE': REASON."
 [[noreturn]] void traceFailure(const std::string& action, const std::string& path, int error) {
     throw EDatabaseError("Não foi possível " + action + " o arquivo de rastreio de SQL '" + path + "': " +
@@ -42,11 +31,11 @@ void TnConexao::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(
 void TnConexao::CloseFile::operator()(std::FILE* file) const { std::fclose(file); }
 
 TnConexao::TnConexao(const std::string& path) {
+    const std::string real = DatabaseRealPath(path);
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = sqlite3_open_v2(real.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
     db_.reset(raw);
-    if (rc != SQLITE_OK)
-        throw EDatabaseError("Não foi possível abrir o banco de dados '" + path + "': " + openFailure(raw) + ".");
+    if (rc != SQLITE_OK) throw DatabaseOpenError(path, raw != nullptr ? sqlite3_system_errno(raw) : 0);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     RegistrarFuncoesSql(raw);
     if (std::string trace = TracePath(); !trace.empty()) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -24,6 +25,12 @@ fs::path lastLinkFollowed(fs::path path) {
     return path;
 }
 
+// An existing file by device and inode, when it is a regular one.
+std::optional<RealFile> regularFile(const struct stat& file) {
+    if (!S_ISREG(file.st_mode)) return std::nullopt;
+    return RealFile{file.st_dev, file.st_ino, std::nullopt};
+}
+
 }  // namespace
 
 std::optional<FilePlace> PlaceOf(const std::string& path) {
@@ -35,3 +42,18 @@ std::optional<FilePlace> PlaceOf(const std::string& path) {
 }
 
 bool SamePlace(const std::optional<FilePlace>& a, const std::optional<FilePlace>& b) { return a && b && *a == *b; }
+
+std::optional<RealFile> RealFileOf(const std::string& path) {
+    struct stat file {};
+    if (stat(path.c_str(), &file) == 0) return regularFile(file);
+    if (errno != ENOENT) return std::nullopt;
+    const std::optional<FilePlace> place = PlaceOf(path);
+    if (!place) return std::nullopt;
+    return RealFile{0, 0, place};
+}
+
+std::optional<RealFile> RealFileOfDescriptor(int descriptor) {
+    struct stat file {};
+    if (fstat(descriptor, &file) != 0) return std::nullopt;
+    return regularFile(file);
+}

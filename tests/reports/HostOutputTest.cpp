@@ -115,13 +115,17 @@ TEST_F(HostOutput, TheDatabaseItselfIsRefusedHoweverItIsSpelled) {
     EXPECT_EQ(entries(), std::vector<std::string>{"banco.db"});
 }
 
+// A link that leads to nothing is refused too: nothing is created at its target.
 TEST_F(HostOutput, WhatIsNoRegularFileIsRefusedAndLeftAsItIs) {
     fs::create_directory(directory / "pasta");
     fs::create_symlink(directory / "nada", directory / "quebrado");
-    for (const std::string& target : {std::string("/dev/null"), directory / "pasta", directory / "quebrado"}) {
+    const std::string noFile = " não é um arquivo comum: nada será gravado nele.\n";
+    const std::string leadsNowhere = " é um link que não leva a nenhum arquivo: nada será gravado.\n";
+    for (const auto& [target, refusal] : {std::pair{std::string("/dev/null"), noFile}, std::pair{directory / "pasta", noFile},
+                                          std::pair{directory / "quebrado", leadsNowhere}}) {
         Outcome outcome = print(target);
         EXPECT_EQ(outcome.status, 1) << target;
-        EXPECT_NE(outcome.err.find("não é um arquivo comum"), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.err, "--out " + target + refusal);
     }
     struct stat device {};
     ASSERT_EQ(stat("/dev/null", &device), 0);
@@ -171,6 +175,24 @@ TEST_F(HostOutput, TheLongestFileNameIsWritten) {
     outcome = vlum("demo-db " + demo);
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(entries(), (std::vector<std::string>{std::string(252, 'd') + ".db", std::string(255, 'r')}));
+}
+
+// A name the file system cannot take is refused naming the file and why, and so is a link in
+// the name's place, whether or not it leads anywhere.
+TEST_F(HostOutput, DemoDbNamesWhatIsWrongWithTheName) {
+    fs::create_symlink("laco", directory / "laco");
+    const std::string tooLong = directory / std::string(256, 'd');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {directory / "laco", "Arquivo já existe: " + (directory / "laco")},
+        {directory / "laco/demo.db", "Não foi possível gravar " + (directory / "laco/demo.db") + ": links simbólicos em laço no caminho"},
+        {tooLong, "Não foi possível gravar " + tooLong + ": o nome é longo demais para o sistema de arquivos"},
+    };
+    for (const auto& [name, message] : cases) {
+        Outcome outcome = vlum("demo-db " + name);
+        EXPECT_EQ(outcome.status, 1) << name;
+        EXPECT_EQ(outcome.err, message + "\n");
+    }
+    EXPECT_EQ(entries(), std::vector<std::string>{"laco"});
 }
 
 TEST_F(HostOutput, ADashIsStandardOutput) {

@@ -1,10 +1,12 @@
 // What a run may not write, refused before anything is written: the files SQLite keeps for the
 // database (the database itself and its journal, WAL and shared-memory files, however they are
-// spelled or linked) as --out, as a picture of --charts, as the SQL trace and as standard
-// output; and two outputs of one run on one file.
+// spelled or linked) as --out, as a picture of --charts, as the SQL trace, as standard output
+// and as standard error; a database's name that leads to no file; and two outputs of one run on
+// one file, however they reach it.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <memory>
 
 #include "RunVlum.h"
+#include "host/PluginDirectory.h"
 #include "tests/support/TestDatabase.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +64,12 @@ void expectRefused(const RefusedRun& run) {
     EXPECT_EQ(outcome.status, 1) << run.arguments;
     EXPECT_EQ(outcome.err, run.message) << run.arguments;
     EXPECT_EQ(outcome.out, "") << run.arguments;
+}
+
+// The status of a shell command line run as it stands (its own redirections of standard error).
+int shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -157,4 +166,137 @@ TEST(HostRefusal, TwoOutputsOfOneRunOnOneFileAreRefusedNamingBoth) {
         EXPECT_EQ(entries(pictures), drawn) << c.arguments;
     }
     EXPECT_EQ(ReadFile(database.Path()), before);
+}
+
+// SQLite tidies the name it is given ("d.db/" opens d.db): the host opens only the file a name
+// leads to as the system reads it, and refuses any other name before anything is written or
+// removed, here with d.db in WAL mode and a writer holding committed frames in d.db-wal.
+TEST(HostRefusal, ADatabaseNameThatLeadsToNoFileIsRefusedBeforeAnythingIsWritten) {
+    TestDatabase fixture{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string base = directory / "d.db", wal = base + "-wal", journal = base + "-journal";
+    const std::string pictures = directory / "c", picture = pictures + "/vLumOGLancamentoPorUsuario-99999.svg";
+    fs::copy_file(fixture.Path(), base);
+    fs::create_directory(pictures);
+    fs::copy_file(fixture.Path(), picture);
+    const Connection held = writer(base, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                         "CREATE TABLE NOTA (X INTEGER); INSERT INTO NOTA VALUES (1);");
+    const std::string before = ReadFile(base), committed = ReadFile(wal), asPicture = ReadFile(picture);
+    const auto refusal = [](const std::string& name, const std::string& reason) {
+        return "Não foi possível abrir o banco de dados '" + name + "': " + reason + ".\n";
+    };
+    const std::string notDirectory = "uma parte do caminho não é um diretório", missing = "o arquivo não existe";
+    const std::string around = directory / "nenhum/../d.db", uri = "file:" + base;
+    const std::vector<RefusedRun> cases = {
+        {kCharts + " --db " + base + "/ --out " + base, "", refusal(base + "/", notDirectory)},
+        {kCharts + " --db " + base + "/. --out " + base, "", refusal(base + "/.", notDirectory)},
+        {kCharts + " --db " + base + "// --out " + base, "", refusal(base + "//", notDirectory)},
+        {kCharts + " --db " + around + " --out " + base, "", refusal(around, missing)},
+        {kCharts + " --db " + uri + " --out " + base, "", refusal(uri, missing)},
+        {kCharts + " --db " + base + "/ --out " + wal, "", refusal(base + "/", notDirectory)},
+        {kCharts + " --db " + base + "/ --out " + journal, "", refusal(base + "/", notDirectory)},
+        {kCharts + " --db " + base + "/", journal, refusal(base + "/", notDirectory)},
+        {kCharts + " --db " + picture + "/ --charts " + pictures, "", refusal(picture + "/", notDirectory)},
+        {"dialog vLumOGLancamentoPorUsuario --db " + base + "/ --print --out " + base, "", refusal(base + "/", notDirectory)},
+    };
+    const auto unchanged = [&](const std::string& arguments) {
+        EXPECT_EQ(ReadFile(base), before) << arguments;
+        EXPECT_EQ(ReadFile(wal), committed) << arguments;
+        EXPECT_EQ(ReadFile(picture), asPicture) << arguments;
+        EXPECT_EQ(entries(pictures), std::vector<std::string>{"vLumOGLancamentoPorUsuario-99999.svg"}) << arguments;
+    };
+    for (const RefusedRun& c : cases) {
+        expectRefused(c);
+        unchanged(c.arguments);
+        EXPECT_EQ(entries(directory.Path()), (std::vector<std::string>{"c", "d.db", "d.db-shm", "d.db-wal"})) << c.arguments;
+    }
+    // The shell creates the journal before the run starts; the run leaves it empty.
+    expectRefused({kCharts + " --db " + base + "/ >> " + journal, "", refusal(base + "/", notDirectory)});
+    unchanged(">> journal");
+    EXPECT_EQ(ReadFile(journal), "");
+}
+
+// Every output is the file it reaches: --out, the trace, standard output and each picture name
+// that exists in --charts (links followed, whatever its N) are compared by device and inode, or
+// by directory and name for a file yet to be created. Two on one file are refused naming both,
+// before anything is written or removed.
+TEST(HostRefusal, OutputsThatReachOneFileAreRefusedNamingBoth) {
+    TestDatabase database{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string out = directory / "out.txt", trace = directory / "rastro.sql", shared = directory / "x.svg";
+    const std::string pictures = directory / "c", earlier = pictures + "/vLumOGLancamentoPorUsuario-9.svg";
+    fs::create_directory(pictures);
+    std::ofstream(out) << "anterior";
+    std::ofstream(trace) << "rastro";
+    std::ofstream(shared) << "x";
+    std::ofstream(earlier) << "antiga";
+    fs::create_hard_link(out, directory / "mesmo.txt");
+    const auto picture = [&](int n) { return pictures + "/vLumOGLancamentoPorUsuario-" + std::to_string(n) + ".svg"; };
+    const std::string print = kCharts + " --db " + database.Path(), charts = " --charts " + pictures;
+    const auto same = [](const std::string& first, const std::string& second) {
+        return first + " e " + second + " são o mesmo arquivo: nada será gravado.\n";
+    };
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> links;  // target, link
+        RefusedRun run;
+    };
+    const std::vector<Case> cases = {
+        {{{"../out.txt", picture(1)}}, {print + charts + " --out " + out, "", same("--out " + out, "--charts " + picture(1))}},
+        {{{"../out.txt", picture(20)}}, {print + charts + " --out " + out, "", same("--out " + out, "--charts " + picture(20))}},
+        {{{"../rastro.sql", picture(1)}}, {print + charts + " --out " + out, trace, same("VLUM_SQL_TRACE=" + trace, "--charts " + picture(1))}},
+        {{{"../x.svg", picture(1)}, {shared, picture(2)}}, {print + charts, "", same("--charts " + picture(1), "--charts " + picture(2))}},
+        {{{"vLumOGLancamentoPorUsuario-9.svg", picture(1)}}, {print + charts, "", same("--charts " + picture(1), "--charts " + earlier)}},
+        {{{"vLumOGLancamentoPorUsuario-12.svg", picture(1)}}, {print + charts, "", same("--charts " + picture(1), "--charts " + picture(12))}},
+        {{{"../novo.txt", picture(3)}}, {print + charts + " --out " + (directory / "novo.txt"), "", same("--out " + (directory / "novo.txt"), "--charts " + picture(3))}},
+        {{}, {print + charts + " >> " + earlier, "", same("A saída padrão", "--charts " + earlier)}},
+        {{}, {print + " --out " + out, directory / "mesmo.txt", same("--out " + out, "VLUM_SQL_TRACE=" + (directory / "mesmo.txt"))}},
+        {{}, {print + " >> " + trace, trace, same("VLUM_SQL_TRACE=" + trace, "a saída padrão")}},
+        {{}, {"dialog vLumOGLancamentoPorUsuario --db " + database.Path() + " --print --out " + out + " >> " + out, "",
+              same("--out " + out, "a saída padrão")}},
+    };
+    const std::string before = ReadFile(database.Path());
+    for (const Case& c : cases) {
+        for (const auto& [target, link] : c.links) fs::create_symlink(target, link);
+        const std::vector<std::string> drawn = entries(pictures);
+        expectRefused(c.run);
+        EXPECT_EQ(ReadFile(out), "anterior") << c.run.arguments;
+        EXPECT_EQ(ReadFile(trace), "rastro") << c.run.arguments;
+        EXPECT_EQ(ReadFile(shared), "x") << c.run.arguments;
+        EXPECT_EQ(ReadFile(earlier), "antiga") << c.run.arguments;
+        EXPECT_EQ(entries(pictures), drawn) << c.run.arguments;
+        EXPECT_EQ(entries(directory.Path()), (std::vector<std::string>{"c", "mesmo.txt", "out.txt", "rastro.sql", "x.svg"}))
+            << c.run.arguments;
+        for (const auto& [target, link] : c.links) fs::remove(link);
+    }
+    EXPECT_EQ(ReadFile(database.Path()), before);
+
+    // Standard output and standard error on one file, a device, /dev/null: the run goes on.
+    const std::string log = directory / "log.txt";
+    EXPECT_EQ(shell(ProgramDirectory() + "/vlum " + print + " > " + log + " 2>&1"), 0);
+    EXPECT_NE(ReadFile(log).find("Lançamentos"), std::string::npos);
+    const TraceVariable onError("/dev/stderr");
+    Outcome devices = vlum(print + " > /dev/null");
+    EXPECT_EQ(devices.status, 0) << devices.err;
+    EXPECT_NE(devices.err.find("select"), std::string::npos);
+}
+
+// Standard error on one of the database's files is nowhere to write: the run ends with status 1
+// and writes nothing, not its refusal, not the report.
+TEST(HostRefusal, StandardErrorOnTheDatabasesFilesEndsTheRunWritingNothing) {
+    TestDatabase fixture{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string base = directory / "d.db", journal = base + "-journal", out = directory / "out.txt";
+    fs::copy_file(fixture.Path(), base);
+    fs::create_symlink(base, directory / "atalho.db");
+    const std::string before = ReadFile(base);
+    const std::string program = ProgramDirectory() + "/vlum ";
+    for (const std::string& arguments : {kCharts + " --db " + base + " > " + out + " 2>> " + journal,
+                                         kCharts + " --db " + (directory / "atalho.db") + " -p pDataIni=99/99/2025 > " + out + " 2>> " + journal,
+                                         kCharts + " --db " + base + " > " + out + " 2>> " + base,
+                                         "dialog vLumOGLancamentoPorUsuario --db " + base + " > " + out + " 2>> " + journal}) {
+        EXPECT_EQ(shell(program + arguments), 1) << arguments;
+        EXPECT_EQ(ReadFile(journal), "") << arguments;
+        EXPECT_EQ(ReadFile(out), "") << arguments;
+        EXPECT_EQ(ReadFile(base), before) << arguments;
+    }
 }

@@ -267,11 +267,17 @@ TEST_F(NutildbTest, ConnectionsStackAndCloseInAnyOrder) {
     EXPECT_EQ(&TnConexao::Atual(), &conexao_);
 }
 
+// A name opens the file it leads to as the system reads it, or none: not the file SQLite would
+// tidy it into, nor a URI.
 TEST(NutildbSemConexao, AFileThatDoesNotOpenRaisesNamingThePathAndTheCause) {
     const std::string directory = std::filesystem::temp_directory_path().string();
+    const ScriptDatabase database("nome", "CREATE TABLE T (X INTEGER);");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"/nao/existe/escritorio.db", "o arquivo não existe"},
         {directory, "é um diretório"},
+        {database.Path() + "/", "uma parte do caminho não é um diretório"},
+        {(std::filesystem::path(database.Path()).parent_path() / "nao-existe/../nome.db").string(), "o arquivo não existe"},
+        {"file:" + database.Path(), "o arquivo não existe"},
     };
     for (const auto& [path, cause] : cases)
         EXPECT_EQ(MessageOf<EDatabaseError>([&] { TnConexao conexao(path); }),
