@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "platform/util/PathFailure.h"
@@ -19,6 +20,15 @@ std::string realPath(const std::string& name, int& error) {
     const std::unique_ptr<char, decltype(&std::free)> real(realpath(name.c_str(), nullptr), &std::free);
     error = errno;
     return real ? std::string(real.get()) : std::string();
+}
+
+// The name SQLite would tidy a name into before opening it: a "file:" name's path (up to its
+// query), "." and ".." taken without looking at the disk, repeated and trailing "/" dropped.
+std::string tidiedName(std::string name) {
+    if (name.rfind("file:", 0) == 0) name = name.substr(5, name.find_first_of("?#", 5) - 5);
+    std::string tidied = std::filesystem::path(name).lexically_normal().string();
+    while (tidied.size() > 1 && tidied.back() == '/') tidied.pop_back();
+    return tidied;
 }
 
 }  // namespace
@@ -45,7 +55,9 @@ EDatabaseError DatabaseOpenError(const std::string& name, int error) {
 
 DatabaseFiles::DatabaseFiles(const std::string& database) {
     int error = 0;
-    const std::string real = database.empty() ? database : realPath(database, error);
+    if (database.empty()) return;
+    std::string real = realPath(database, error);
+    if (real.empty()) real = realPath(tidiedName(database), error);
     if (real.empty()) return;
     for (const auto& [suffix, role] : {std::pair{"", "o próprio banco de dados"},
                                        std::pair{"-journal", "o arquivo de journal do banco de dados"},

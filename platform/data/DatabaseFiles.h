@@ -21,8 +21,10 @@ VLUM_API EDatabaseError DatabaseOpenError(const std::string& name, int error);
 // The files SQLite keeps for the database the connection opens for a name, which no output of a
 // run may write: the database itself and its rollback journal, WAL and shared-memory files,
 // which SQLite names after the database's real file and keeps in that file's directory, whether
-// they exist yet or not. None for an empty name, or for a name that leads to no file (the
-// connection refuses to open it).
+// they exist yet or not. None for an empty name. A name that leads to no file as it is spelled,
+// which the connection refuses, has those of the file SQLite would tidy it into ("base.db/",
+// "nenhum/../base.db" and "file:base.db" give base.db's), so that not even the refusal writes
+// one of them.
 class VLUM_API DatabaseFiles {
 public:
     explicit DatabaseFiles(const std::string& database);

@@ -281,7 +281,8 @@ TEST(HostRefusal, OutputsThatReachOneFileAreRefusedNamingBoth) {
 }
 
 // Standard error on one of the database's files is nowhere to write: the run ends with status 1
-// and writes nothing, not its refusal, not the report.
+// and writes nothing, not its refusal, not the report; also when --db is spelled so that it is
+// refused but SQLite would open that database.
 TEST(HostRefusal, StandardErrorOnTheDatabasesFilesEndsTheRunWritingNothing) {
     TestDatabase fixture{"lancamentos.sql"};
     TemporaryDirectory directory;
@@ -293,7 +294,11 @@ TEST(HostRefusal, StandardErrorOnTheDatabasesFilesEndsTheRunWritingNothing) {
     for (const std::string& arguments : {kCharts + " --db " + base + " > " + out + " 2>> " + journal,
                                          kCharts + " --db " + (directory / "atalho.db") + " -p pDataIni=99/99/2025 > " + out + " 2>> " + journal,
                                          kCharts + " --db " + base + " > " + out + " 2>> " + base,
-                                         "dialog vLumOGLancamentoPorUsuario --db " + base + " > " + out + " 2>> " + journal}) {
+                                         "dialog vLumOGLancamentoPorUsuario --db " + base + " > " + out + " 2>> " + journal,
+                                         // Names refused as spelled, which SQLite would tidy into d.db.
+                                         kCharts + " --db " + base + "/ > " + out + " 2>> " + journal,
+                                         kCharts + " --db " + (directory / "nenhum/../d.db") + " > " + out + " 2>> " + journal,
+                                         kCharts + " --db file:" + base + " > " + out + " 2>> " + journal}) {
         EXPECT_EQ(shell(program + arguments), 1) << arguments;
         EXPECT_EQ(ReadFile(journal), "") << arguments;
         EXPECT_EQ(ReadFile(out), "") << arguments;
