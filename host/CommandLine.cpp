@@ -101,7 +101,7 @@ std::string typed(const std::string& argument) { return Utf8FromStored(argument)
 
 std::pair<std::string, std::string> nameValue(const std::string& text) {
     size_t equals = text.find('=');
-    if (equals == std::string::npos || equals == 0) throw UsageError("parâmetro sem NOME=VALOR: " + text);
+    if (equals == std::string::npos || equals == 0) throw UsageError("parâmetro sem NOME=VALOR: " + QuotedValue(text));
     return {text.substr(0, equals), text.substr(equals + 1)};
 }
 
@@ -120,7 +120,7 @@ DialogStep confStep(const std::string& text) {
         int64_t value = 0;
         if (!TryStrToInt64(Trim(numbers.substr(start, end - start)), value) || value < INT32_MIN || value > INT32_MAX ||
             (end == std::string::npos) != (i == 4))
-            throw UsageError("--conf pede EMP/ESTAB=LIVRO,FOLHA,INDICE com números inteiros: " + text);
+            throw UsageError("--conf pede EMP/ESTAB=LIVRO,FOLHA,INDICE com números inteiros: " + QuotedValue(text));
         step.Numbers.push_back(static_cast<int>(value));
         start = end + 1;
     }
@@ -129,7 +129,7 @@ DialogStep confStep(const std::string& text) {
 
 const CommandSpec& specOf(const std::string& command) {
     auto found = commands().find(command);
-    if (found == commands().end()) throw UsageError("comando desconhecido: " + command);
+    if (found == commands().end()) throw UsageError("comando desconhecido: " + QuotedValue(command));
     return found->second;
 }
 
@@ -137,7 +137,7 @@ CommandLine helpFor(const std::vector<std::string>& arguments) {
     CommandLine line;
     line.Command = "help";
     line.Help = true;
-    if (arguments.size() > 2) throw UsageError("argumento a mais: " + arguments[2]);
+    if (arguments.size() > 2) throw UsageError("argumento a mais: " + QuotedValue(arguments[2]));
     if (arguments.size() == 2) {
         specOf(arguments[1]);
         line.Target = arguments[1];
@@ -173,7 +173,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         const bool isOption = argument.size() > 1 && argument[0] == '-';
         if (!isOption) {
-            if (!spec.NeedsTarget || !line.Target.empty()) throw UsageError("argumento a mais: " + argument);
+            if (!spec.NeedsTarget || !line.Target.empty()) throw UsageError("argumento a mais: " + QuotedValue(argument));
             line.Target = argument;
             continue;
         }
@@ -181,7 +181,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             for (const auto& [command, other] : commands())
                 if (std::find(other.Options.begin(), other.Options.end(), argument) != other.Options.end())
                     throw UsageError("a opção " + argument + " não vale para o comando " + line.Command);
-            throw UsageError("opção desconhecida: " + argument);
+            throw UsageError("opção desconhecida: " + QuotedValue(argument));
         }
         if (argument == "-p") {
             line.Parameters.push_back(nameValue(typed(valueAfter(i))));
@@ -207,6 +207,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 
     if (spec.NeedsTarget && line.Target.empty()) throw UsageError("falta o plug-in ou o arquivo");
     if (line.Command == "print" && line.Database.empty()) throw UsageError("print pede --db FILE");
-    if (line.Format != "text" && line.Format != "transcript") throw UsageError("formato desconhecido: " + line.Format);
+    if (line.Format != "text" && line.Format != "transcript") throw UsageError("formato desconhecido: " + QuotedValue(line.Format));
     return line;
 }

@@ -65,7 +65,7 @@ private:
 
     void clicar(TnFrmVisual* form, const std::string& name) {
         TAction* action = form ? form->ActionList().FindAction(name) : nullptr;
-        if (!action) throw UsageError("a janela não tem a ação " + name);
+        if (!action) throw UsageError("a janela não tem a ação " + QuotedValue(name));
         if (!action->Enabled)
             throw Exception("a ação " + action->Name() + " está desabilitada" +
                             (action->Habilitacao.empty() ? "" : "; habilita-se com " + action->Habilitacao));

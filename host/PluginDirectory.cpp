@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "host/CloseNames.h"
 #include "platform/util/Classes.h"
+#include "platform/util/SysUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +35,7 @@ std::vector<std::string> ListPlugins(const std::string& directory) {
 // Plug-in and definition names come from the command line: they must be plain names.
 static std::string checkedName(const std::string& name) {
     if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
-        throw Exception("Nome inválido: '" + name + "'");
+        throw Exception("Nome inválido: " + QuotedValue(name));
     return name;
 }
 
@@ -47,8 +49,9 @@ std::string DefinitionPath(const std::string& definition) {
 
 std::string ExistingPluginPath(const std::string& directory, const std::string& plugin) {
     std::string path = PluginPath(directory, plugin);
-    if (fs::exists(path)) return path;
-    std::string message = "Não há plug-in chamado " + plugin + " no diretório de plug-ins " + directory + ".";
+    std::error_code unreadable;  // a name too long for the system is a plug-in that is not there
+    if (fs::exists(path, unreadable)) return path;
+    std::string message = "Não há plug-in chamado " + QuotedValue(plugin) + " no diretório de plug-ins " + directory + ".";
     std::vector<std::string> close = CloseNames(plugin, ListPlugins(directory));
     if (close.empty()) throw Exception(message + " vlum list mostra os plug-ins.");
     message += " Nomes parecidos:";

@@ -5,6 +5,7 @@
 #include "host/ParameterCheck.h"
 #include "host/UsageError.h"
 #include "platform/util/Classes.h"
+#include "platform/util/SysUtils.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void FillParameters(TkpxReport& report, const ParameterValues& values) {
 TkqdParamItem& ParameterNamed(const TkpxReport& report, const std::string& name) {
     TkqdParamItem* item = report.GetParams()->FindParam(name);
     if (!item || item->Kind() == TkqdParamKind::Print)
-        throw UsageError("o relatório " + report.Name() + " não tem o parâmetro " + name);
+        throw UsageError("o relatório " + report.Name() + " não tem o parâmetro " + QuotedValue(name));
     return *item;
 }
 

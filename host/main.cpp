@@ -70,7 +70,7 @@ int listPlugins(const CommandLine& line) {
             TkpxReport report;
             StandardOutput() << name << "\t" << reportClass->ClassName() << "\t" << reportClass->Create(&report)->Versao() << "\n";
         } catch (const std::exception& e) {
-            std::cerr << name << ": " << e.what() << "\n";
+            std::cerr << ShownMessage(name + ": " + e.what()) << "\n";
             status = 1;
         }
     }
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         FlushStandardOutput();
         return status;
     } catch (const UsageError& e) {
-        std::cerr << "vlum: " << e.what() << "\n" << kUsage;
+        std::cerr << "vlum: " << ShownMessage(e.what()) << "\n" << kUsage;
         return 2;
     } catch (const std::exception& e) {
         std::cerr << FailureMessage(e, line) << "\n";

@@ -8,6 +8,7 @@
 #include "platform/data/ColumnType.h"
 #include "platform/data/SqliteStatement.h"
 #include "platform/util/Classes.h"
+#include "platform/util/SysUtils.h"
 #include "platform/util/Utf8Text.h"
 
 namespace Nutildb {
@@ -20,6 +21,7 @@ struct ResultColumn {
     std::string name;
     std::optional<ColumnType> declared;
     bool isDate = false;
+    bool isNumber = false;
     int widestStorage = kNoValue;
 
     ColumnType Type() const {
@@ -34,8 +36,9 @@ std::vector<ResultColumn> DescribeColumns(sqlite3_stmt* statement) {
         ResultColumn& column = columns[i];
         column.name = sqlite3_column_name(statement, i);
         column.declared = DeclaredColumnType(sqlite3_column_decltype(statement, i));
-        column.isDate = column.declared && (column.declared->type == TFieldType::ftDate ||
-                                            column.declared->type == TFieldType::ftDateTime);
+        const TFieldType type = column.declared ? column.declared->type : TFieldType::ftString;
+        column.isDate = type == TFieldType::ftDate || type == TFieldType::ftDateTime;
+        column.isNumber = type == TFieldType::ftInteger || type == TFieldType::ftLargeint || type == TFieldType::ftFloat;
     }
     return columns;
 }
@@ -55,7 +58,7 @@ Variant ReadDate(sqlite3_stmt* statement, int index, const std::string& columnNa
     const std::string text = ColumnText(statement, index);
     TDateTime value = 0;
     if (!TryISOToDate(text, value))
-        throw EDatabaseError("Valor '" + text + "' da coluna " + columnName + " não é uma data válida.");
+        throw EDatabaseError("Valor " + QuotedValue(text) + " da coluna " + columnName + " não é uma data válida.");
     return Variant::FromDate(value);
 }
 
@@ -69,6 +72,30 @@ Variant ReadValue(sqlite3_stmt* statement, int index, int storageClass) {
     }
 }
 
+// A number column keeps as text (or bytes) what SQLite could not store as a number. Such a value
+// reads as the platform reads a number typed (blanks around it, the locale's decimal comma);
+// one that does not is refused here, where its column is known. Empty text stays for the field
+// to read as null.
+Variant ReadNumber(sqlite3_stmt* statement, int index, int storageClass, const ResultColumn& column) {
+    const Variant value = ReadValue(statement, index, storageClass);
+    if (value.kind() != Variant::Kind::String) return value;
+    const std::string text = value.AsString();
+    if (text.empty()) return value;
+    const bool integer = column.declared->type != TFieldType::ftFloat;
+    int64_t whole = 0;
+    double number = 0;
+    if (integer && TryStrToInt64(text, whole)) return Variant(whole);
+    if (!integer && TryStrToFloat(text, number)) return Variant(number);
+    throw EDatabaseError("Valor " + QuotedValue(text) + " da coluna " + column.name + " não é um número" +
+                         (integer ? " inteiro" : "") + " válido.");
+}
+
+Variant ReadColumn(sqlite3_stmt* statement, int index, int storageClass, const ResultColumn& column) {
+    if (column.isDate) return ReadDate(statement, index, column.name);
+    if (column.isNumber) return ReadNumber(statement, index, storageClass, column);
+    return ReadValue(statement, index, storageClass);
+}
+
 std::vector<Variant> ReadRow(sqlite3_stmt* statement, std::vector<ResultColumn>& columns) {
     std::vector<Variant> row;
     row.reserve(columns.size());
@@ -80,7 +107,7 @@ std::vector<Variant> ReadRow(sqlite3_stmt* statement, std::vector<ResultColumn>&
             continue;
         }
         column.widestStorage = std::max(column.widestStorage, storageClass);
-        row.push_back(column.isDate ? ReadDate(statement, i, column.name) : ReadValue(statement, i, storageClass));
+        row.push_back(ReadColumn(statement, i, storageClass, column));
     }
     return row;
 }

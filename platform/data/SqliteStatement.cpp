@@ -22,6 +22,14 @@ std::string statementStart(const std::string& sql) {
     return Utf8Cut(line, kShownStatementLength);
 }
 
+// SQLite's message, but for a failure the stored data can cause, said in Portuguese: sum()
+// stops when a total passes the largest 64-bit integer.
+std::string databaseMessage(sqlite3* db) {
+    const std::string message = sqlite3_errmsg(db);
+    if (message == "integer overflow") return "Soma grande demais para o relatório: passa de 9223372036854775807.";
+    return message;
+}
+
 }  // namespace
 
 std::string BancoBloqueado(const std::string& path) {
@@ -31,7 +39,7 @@ std::string BancoBloqueado(const std::string& path) {
 void RaiseDatabaseError(sqlite3* db, const std::string& sql) {
     RelancarFalhaFuncaoSql();
     if ((sqlite3_errcode(db) & 0xff) == SQLITE_BUSY) throw EDatabaseError(BancoBloqueado(sqlite3_db_filename(db, "main")));
-    throw EDatabaseError(std::string(sqlite3_errmsg(db)) + "\nComando: " + statementStart(sql));
+    throw EDatabaseError(databaseMessage(db) + "\nComando: " + statementStart(sql));
 }
 
 SqliteStatement PrepareStatement(sqlite3* db, const std::string& sql) {

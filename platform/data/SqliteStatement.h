@@ -17,8 +17,8 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 // compile, and when the text holds no statement or more than one.
 SqliteStatement PrepareStatement(sqlite3* db, const std::string& sql);
 
-// EDatabaseError carrying SQLite's last message on db, followed by the statement's first line
-// (cut short when it is long); BancoBloqueado naming the database's file when another program
+// EDatabaseError carrying SQLite's last message on db (a sum past the 64-bit integers said in
+// Portuguese), followed by the statement's first line (cut short when it is long); BancoBloqueado naming the database's file when another program
 // held it locked; or, when the statement failed in one of the connection's own SQL functions,
 // the exception that function raised.
 [[noreturn]] void RaiseDatabaseError(sqlite3* db, const std::string& sql);

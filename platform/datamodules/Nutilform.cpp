@@ -58,7 +58,7 @@ std::unique_ptr<TnDMPowerParam> CriarDMNovo(const std::string& className) {
 }
 
 void EnderecoInvalido(const std::string& text, const std::string& className) {
-    throw Exception("O texto de endereço '" + text + "' não indica um objeto " + className + " ativo.");
+    throw Exception("O texto de endereço " + QuotedValue(text) + " não indica um objeto " + className + " ativo.");
 }
 
 }  // namespace Nutilform

@@ -143,7 +143,7 @@ void lerItem(Leitor& leitor, size_t inicio, TkqdPowerParam& lista) {
     }
     if (!item.nome || item.nome->empty()) falhar(inicio, "item sem nome");
     if (Utf8Length(*item.nome) > TkqdPowerParam::kMaxNameLength) falhar(inicio, "nome de item longo demais");
-    if (lista.FindParam(*item.nome) != nullptr) falhar(inicio, "item repetido '" + *item.nome + "'");
+    if (lista.FindParam(*item.nome) != nullptr) falhar(inicio, "item repetido " + QuotedValue(*item.nome));
     TkqdParamItem& novo = lista.Add(*item.nome, item.tipo.value_or(TkqdParamKind::String));
     novo.SetCaption(item.legenda.value_or(""));
     novo.SetValueList(item.listaValores.value_or(""));

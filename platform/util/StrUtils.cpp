@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "platform/util/SysUtils.h"
 #include "platform/util/TextKey.h"
+#include "platform/util/Utf8Text.h"
 
 // Case rules for UTF-8 text. Besides the ASCII letters, the Latin-1 Supplement letters
 // U+00C0..U+00DE and U+00E0..U+00FE pair up 0x20 apart, except U+00D7 (×) and U+00F7 (÷).
@@ -116,5 +118,14 @@ std::string Utf8Cut(const std::string& text, size_t count) {
 
 std::string QuotedValue(const std::string& value) {
     constexpr size_t kShownLength = 80;
-    return "'" + Utf8Cut(value, kShownLength) + "'";
+    std::string quoted = "'";
+    char32_t code = 0;
+    for (size_t start = 0, shown = 0; start < value.size(); ++shown) {
+        if (shown == kShownLength) return quoted + "…'";
+        const size_t length = Utf8Sequence(value, start, code);
+        if (length == 0 || IsHiddenFromReader(code)) quoted += '?';
+        else quoted.append(value, start, length);
+        start += std::max<size_t>(length, 1);
+    }
+    return quoted + "'";
 }

@@ -115,7 +115,10 @@ VLUM_API size_t Utf8Length(const std::string& text);
 VLUM_API std::string Utf8Left(const std::string& text, size_t count);
 // The text cut to its first count characters followed by "…" when it is longer.
 VLUM_API std::string Utf8Cut(const std::string& text, size_t count);
-// A value the user typed as a message quotes it: between single quotes, cut to 80 characters
-// (Utf8Cut). The conversion errors of this unit quote the text so. Paths are quoted whole,
-// never through this.
+// A value, typed or stored, as a message quotes it: between single quotes, its first 80
+// characters followed by "…" when it is longer, each character that must not reach a reader
+// (IsHiddenFromReader: a control character, a NUL among them, a bidi control...) and each
+// byte that begins no valid UTF-8 sequence shown as "?". The message thus holds every
+// character it shows and no control character. The conversion errors of this unit quote the
+// text so. Paths are quoted whole, never through this.
 VLUM_API std::string QuotedValue(const std::string& value);

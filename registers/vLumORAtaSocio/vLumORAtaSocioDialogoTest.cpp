@@ -122,7 +122,7 @@ TEST_F(AtaSocioDialogo, ActionEnabledWhileBothNumberingAndEstablishmentsShowOne)
 TEST_F(AtaSocioDialogo, WithoutFormOrOpenDialogTheStepsAreRefused) {
     const SaidaVlum semJanela = Dialogo("--no-form --action actConfiguracao");
     EXPECT_EQ(semJanela.status, 2);
-    EXPECT_NE(semJanela.erro.find("a janela não tem a ação actConfiguracao"), std::string::npos);
+    EXPECT_NE(semJanela.erro.find("a janela não tem a ação 'actConfiguracao'"), std::string::npos);
     const SaidaVlum semDialogo = Dialogo("--conf 1/2=4,20,2");
     EXPECT_EQ(semDialogo.status, 2);
     const SaidaVlum malFormado = Dialogo("--action actConfiguracao --conf 1/2=4,20");

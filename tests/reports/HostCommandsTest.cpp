@@ -120,11 +120,11 @@ TEST(HostCommands, OptionsThatMeanNothingForTheCommandOrHaveNoUsableValueAreRefu
 TEST(HostCommands, AnUnknownPluginIsNamedWithTheCloseNames) {
     Outcome typo = vlum("print vLumORTabelaCusto --db x.db");
     EXPECT_EQ(typo.status, 1);
-    EXPECT_EQ(typo.err, "Não há plug-in chamado vLumORTabelaCusto no diretório de plug-ins " + DefaultPluginDirectory() +
+    EXPECT_EQ(typo.err, "Não há plug-in chamado 'vLumORTabelaCusto' no diretório de plug-ins " + DefaultPluginDirectory() +
                             ". Nomes parecidos: vLumORTabelaCustos vLumORTabelaCustosAcompMensal\n");
     Outcome nope = vlum("params vLumNope");
     EXPECT_EQ(nope.status, 1);
-    EXPECT_EQ(nope.err, "Não há plug-in chamado vLumNope no diretório de plug-ins " + DefaultPluginDirectory() +
+    EXPECT_EQ(nope.err, "Não há plug-in chamado 'vLumNope' no diretório de plug-ins " + DefaultPluginDirectory() +
                             ". vlum list mostra os plug-ins.\n");
     Outcome lowerCase = vlum("dialog vlumorlancamentoporusuario");
     EXPECT_NE(lowerCase.err.find("Nomes parecidos: vLumOGLancamentoPorUsuario vLumORLancamentoPorUsuario "

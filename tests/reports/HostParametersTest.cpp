@@ -41,7 +41,7 @@ const std::vector<RefusedCase> kRefused = {
      "pDataIni (Data inicial): parâmetro obrigatório não informado"},
     {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pQuebra=0", 1,
      "pQuebra (Quebra): '0' não é um dos valores aceitos (1 - Empresa / Usuário, 2 - Usuário / Empresa)"},
-    {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pNada=1", 2, "o relatório vLumORAcompHorasTrabUsuarioMensal não tem o parâmetro pNada"},
+    {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pNada=1", 2, "o relatório vLumORAcompHorasTrabUsuarioMensal não tem o parâmetro 'pNada'"},
     // Integers are 32-bit: one past either end is no integer.
     {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pTipo=2147483648", 1,
      "pTipo (Tipo): '2147483648' não é um valor inteiro válido"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "host/FailureMessage.h"
 #include "platform/util/Classes.h"
@@ -23,4 +24,17 @@ TEST(FailureMessage, ThePlatformsMessageStandsAndALibrarysFollowsALeadNamingTheC
     CommandLine list;
     list.Command = "list";
     EXPECT_EQ(FailureMessage(std::bad_alloc(), list), "Erro interno ao executar vlum list: std::bad_alloc");
+}
+
+// Written whole, each of its lines as the text output shows text: a NUL does not end it, an
+// escape sequence cannot drive the terminal.
+TEST(FailureMessage, IsWholeAndShowsNoControlCharacter) {
+    CommandLine print;
+    print.Command = "print";
+    print.Target = "vLumORContato";
+    const std::string stored("Valor 'a\0b\x1B[2J' da coluna X\nComando: select\t1", 45);
+    EXPECT_EQ(FailureMessage(EDatabaseError(stored), print), "Valor 'a?b?[2J' da coluna X\nComando: select 1");
+    EXPECT_EQ(FailureMessage(std::runtime_error("falhou\x07\xC2\x85"), print),
+              "Erro interno ao executar vlum print vLumORContato: falhou??");
+    EXPECT_EQ(ShownMessage("uma\n\x1B]0;x\n"), "uma\n?]0;x\n");
 }

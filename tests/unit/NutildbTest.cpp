@@ -32,6 +32,8 @@ CREATE TABLE TEXTO (NOME VARCHAR(40), OBS TEXT, LOGO BLOB);
 INSERT INTO TEXTO VALUES (cast(x'6F766572C09B6C6F6E67' as text), cast(x'626164FFFE757466' as text), x'626164FFFE757466');
 CREATE TABLE DATARUIM (DATA DATE);
 INSERT INTO DATARUIM VALUES ('31/01/2024');
+CREATE TABLE NUMERORUIM (ID INTEGER, VALOR NUMERIC(15,2), QUANTIDADE INTEGER);
+INSERT INTO NUMERORUIM VALUES (1, 'abc', 1), (2, ' 1,5 ', '1,5'), (3, '', ''), (4, x'0102', 2);
 )";
 
 template <class E, class F>
@@ -225,6 +227,8 @@ TEST_F(NutildbTest, FailuresRaiseDatabaseErrors) {
         {"select :pDataIni", {1, 2}, "2 valores para 1 parâmetros"},
         {"insert into USUARIO values (3, 'eva')", {}, "readonly"},
         {"select DATA from DATARUIM", {}, "'31/01/2024' da coluna DATA"},
+        {"select sum(V) from (select 9223372036854775807 V union all select 1)", {},
+         "Soma grande demais para o relatório: passa de 9223372036854775807.\nComando: select sum(V)"},
         {"  ", {}, "Comando SQL vazio."},
         {"select 1; select 2", {}, "mais de um comando"},
     };
@@ -233,6 +237,23 @@ TEST_F(NutildbTest, FailuresRaiseDatabaseErrors) {
         EXPECT_NE(MessageOf<EDatabaseError>([&] { ExecutarSQL(c.statement, c.values); }).find(c.messagePart),
                   std::string::npos);
     }
+}
+
+// A number column keeps as text what SQLite could not store as a number: it reads as a typed
+// number does, or stops the query naming the column, as a stored date that is no date does.
+TEST_F(NutildbTest, AStoredTextThatIsNoNumberIsRefusedNamingItsColumn) {
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"select VALOR from NUMERORUIM where ID = 1", "Valor 'abc' da coluna VALOR não é um número válido."},
+        {"select QUANTIDADE QTD from NUMERORUIM where ID = 2",
+         "Valor '1,5' da coluna QTD não é um número inteiro válido."},
+        {"select VALOR from NUMERORUIM where ID = 4", "Valor '??' da coluna VALOR não é um número válido."},
+    };
+    for (const auto& [statement, message] : refused)
+        EXPECT_EQ(MessageOf<EDatabaseError>([&] { ExecutarSQL(statement); }), message) << statement;
+    EXPECT_DOUBLE_EQ(ExecutarSQL("select VALOR from NUMERORUIM where ID = 2")->FieldByName("VALOR")->AsFloat(), 1.5);
+    auto empty = ExecutarSQL("select VALOR, QUANTIDADE from NUMERORUIM where ID = 3");
+    EXPECT_TRUE(empty->FieldByName("VALOR")->IsNull());
+    EXPECT_TRUE(empty->FieldByName("QUANTIDADE")->IsNull());
 }
 
 // SQLite's text, then the statement's first line, cut at 120 characters.

@@ -48,6 +48,23 @@ TEST(SysUtilsText, QuotedValueCutsAtEightyCharactersNotBytes) {
     EXPECT_EQ(QuotedValue(""), "''");
 }
 
+// Every character that must not reach a reader shows as one "?", a NUL too, so that nothing
+// after it is lost; the cut counts each as the one character it is.
+TEST(SysUtilsText, QuotedValueShowsControlCharactersAsQuestionMarks) {
+    const struct {
+        std::string value;
+        std::string quoted;
+    } cases[] = {
+        {std::string("2025-03-15\0x", 12), "'2025-03-15?x'"},
+        {"2025-03-15\x1B]0;x\x07\x1B[2J", "'2025-03-15?]0;x??[2J'"},
+        {"a\tb\nc\x7F\u0085d", "'a?b?c??d'"},
+        {"\u202EMarcia\u2066\u2028\uFFFE", "'?Marcia???'"},
+        {"Jos\xE9", "'Jos?'"},
+        {std::string(79, 'a') + "\x1B\x1B", "'" + std::string(79, 'a') + "?…'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuotedValue(c.value), c.quoted);
+}
+
 TEST(SysUtilsText, Utf8LengthAndLeftCountCharacters) {
     EXPECT_EQ(Utf8Length("ação"), 4u);
     EXPECT_EQ(Utf8Length(""), 0u);
