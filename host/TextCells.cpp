@@ -8,6 +8,7 @@
 
 #include <utf8proc.h>
 
+#include "platform/util/TextColumns.h"
 #include "platform/util/Utf8Text.h"
 
 namespace {
@@ -60,7 +61,7 @@ TextCells ShownCells(std::string_view text) {
         const size_t length = Utf8Sequence(characters, i, code);
         const std::string_view character(characters.data() + i, length);
         i += length;
-        const int width = utf8proc_charwidth(static_cast<utf8proc_int32_t>(code));
+        const int width = CharacterColumns(code);
         if (width == 0) {
             if (cells.empty()) cells.push_back(kBlank);
             (secondColumn(cells.back()) ? cells[cells.size() - 2] : cells.back()).text += character;

@@ -9,9 +9,9 @@
 // (NFC), each byte that begins no valid UTF-8 sequence as "?", a TAB as a blank and every other
 // character hidden from a reader (IsHiddenFromReader: controls, bidi controls, line and
 // paragraph separators, U+FFFE, U+FFFF) as "?". A character takes the columns a terminal gives
-// it: two for East Asian wide and full-width characters, none for combining marks and the
-// other zero-width characters, which go in the cell of the character before them (on a blank
-// of their own when none comes before them), one for the others.
+// it (CharacterColumns): two for East Asian wide and full-width characters, none for combining
+// marks and the other zero-width characters, which go in the cell of the character before them
+// (on a blank of their own when none comes before them), one for the others.
 struct TextCell {
     std::string text;  // UTF-8; empty in the second column of a wide character
     int width = 1;     // columns its text takes: 1, 2 (a wide character), 0 (second column)

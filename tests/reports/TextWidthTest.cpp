@@ -113,3 +113,22 @@ TEST(TextWidth, AFigureInExponentFormIsNeverCut) {
     EXPECT_NE(transcript.out.find("1,2345678E16"), std::string::npos);
     EXPECT_NE(transcript.out.find("1,23456E-7"), std::string::npos);
 }
+
+// A memo of wide characters is wrapped at its width in columns: each of its lines fits the page
+// and every character prints.
+TEST(TextWidth, AMemoOfWideCharactersPrintsWhole) {
+    DemoCopy demo;
+    std::string texto;
+    for (int vez = 0; vez < 12; ++vez) texto += "会議の記録";  // 60 characters, 120 columns
+    const Outcome text = vlum("print vLumORAtaSocio --db " + demo.Path() +
+                              " -p pDataInicial=01/01/2025 -p pDataFinal=31/03/2025 -p 'pImpReconhecimento=" + texto + "'");
+    ASSERT_EQ(text.status, 0) << text.err;
+    const size_t inicio = text.out.find("会議");
+    ASSERT_NE(inicio, std::string::npos) << text.out;
+    std::istringstream linhas(text.out.substr(inicio));
+    std::string primeira, segunda;
+    std::getline(linhas, primeira);
+    std::getline(linhas, segunda);
+    EXPECT_EQ(primeira + segunda, texto) << text.out;
+    EXPECT_LE(columns(primeira), 80u);
+}
