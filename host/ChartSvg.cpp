@@ -17,15 +17,12 @@ constexpr int kLabelGap = 6;  // between a label's end and its bar
 constexpr int kBarHeight = 14;
 constexpr int kValueRoom = 140;
 
-// Whether XML admits a character: not the control characters other than TAB and the line ends,
-// nor U+FFFE and U+FFFF.
-bool admitted(char32_t code) {
-    if (code < 0x20) return code == '\t' || code == '\n' || code == '\r';
-    return code != 0xFFFE && code != 0xFFFF;
-}
+// Whether a picture keeps a character: XML's blanks (TAB and the line ends), and every character
+// not hidden from a reader. What is left out holds the characters XML does not admit.
+bool admitted(char32_t code) { return code == '\t' || code == '\n' || code == '\r' || !IsHiddenFromReader(code); }
 
 // Text as XML character data or attribute value: each byte that begins no valid UTF-8 sequence
-// becomes U+FFFD, and the characters XML does not admit are left out.
+// becomes U+FFFD, and the characters hidden from a reader are left out.
 std::string escaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());

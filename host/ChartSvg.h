@@ -7,7 +7,8 @@
 // the text rendering (the largest gets kSvgBarWidth pixels), with the point's label (class
 // "rotulo") right-aligned before it and its value in the series' format (class "valor") after it.
 // The labels' column and the picture's width allow 1 em (kSvgEm pixels, the font size) a
-// character, so that no text is cut or covered. Texts are escaped for XML.
+// character, so that no text is cut or covered. Texts are escaped for XML, and the characters
+// hidden from a reader (IsHiddenFromReader) left out but for XML's blanks.
 
 #include <string>
 

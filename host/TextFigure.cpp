@@ -2,25 +2,37 @@
 
 namespace {
 
-std::u32string_view trimmed(std::u32string_view text) {
-    const size_t first = text.find_first_not_of(U' ');
-    if (first == std::u32string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(U' ') - first + 1);
+std::string_view trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool isDigit(char code) { return code >= '0' && code <= '9'; }
+
+// The figure without its exponent ("E" or "e", a sign or none, digits) when it ends in one.
+std::string_view withoutExponent(std::string_view text) {
+    size_t start = text.size();
+    while (start > 0 && isDigit(text[start - 1])) --start;
+    if (start == text.size() || start == 0) return text;
+    if (text[start - 1] == '+' || text[start - 1] == '-') --start;
+    if (start == 0 || (text[start - 1] != 'E' && text[start - 1] != 'e')) return text;
+    return text.substr(0, start - 1);
 }
 
 }  // namespace
 
-bool IsFigure(std::u32string_view text) {
-    text = trimmed(text);
+bool IsFigure(std::string_view text) {
+    text = withoutExponent(trimmed(text));
     bool digit = false;
-    for (const char32_t code : text) {
-        if (code >= U'0' && code <= U'9') digit = true;
-        else if (std::u32string_view(U".,+-()%:").find(code) == std::u32string_view::npos) return false;
+    for (const char code : text) {
+        if (isDigit(code)) digit = true;
+        else if (std::string_view(".,+-()%:").find(code) == std::string_view::npos) return false;
     }
     return digit;
 }
 
-std::u32string FigureInWidth(std::u32string_view figure, std::size_t width) {
-    const std::u32string_view digits = trimmed(figure);
-    return digits.size() <= width ? std::u32string(digits) : std::u32string(width, U'#');
+std::string FigureInWidth(std::string_view figure, std::size_t width) {
+    const std::string_view digits = trimmed(figure);
+    return digits.size() <= width ? std::string(digits) : std::string(width, '#');
 }

@@ -8,8 +8,9 @@
 // section, column, width, alignment), pages separated by a rule. A chart is drawn as a bar chart
 // of text (ChartTextLines) in place of its object. The messages are the list's column title
 // ("Mensagem" unless the report configured another), then a line "KIND: TEXT" each. Texts show
-// no control character: a TAB prints as a blank, any other (a line feed outside a memo's line
-// ends, an ESC, a NUL...) as "?".
+// as ShownCells gives them: composed, a TAB as a blank, a character hidden from a reader (a line
+// feed outside a memo's line ends, an ESC, a NUL, a bidi control...) as "?", each taking the
+// columns a terminal gives it.
 class TextWriter : public ReportWriter {
 public:
     using ReportWriter::ReportWriter;
@@ -26,5 +27,6 @@ private:
 std::string RenderText(const TkpxReport& report);
 // Its messages as TextWriter gives them.
 std::string TextMessages(const TkpxReport& report);
-// Text as the pages show it: a TAB as a blank, every other control character as "?".
+// Text as the pages show it (ShownCells): composed, a TAB as a blank, every other character
+// hidden from a reader as "?".
 std::string ShownText(const std::string& text);

@@ -12,7 +12,7 @@ while [ $# -gt 1 ] && [ "$1" = --target ]; do
   shift 2
 done
 
-packages=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev)
+packages=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libutf8proc-dev)
 
 has_header() {  # header [compiler options]
   echo "#include <$1>" | c++ -x c++ -std=c++20 -fsyntax-only "${@:2}" - >/dev/null 2>&1
@@ -36,6 +36,7 @@ present() {
     libgmock-dev) has_header gmock/gmock.h ;;
     libbenchmark-dev) has_header benchmark/benchmark.h ;;
     libxml2-dev) has_header libxml/parser.h -I/usr/include/libxml2 ;;
+    libutf8proc-dev) has_header utf8proc.h ;;
   esac
 }
 

@@ -2,19 +2,31 @@
 
 #include <algorithm>
 
-#include "platform/util/SysUtils.h"
+#include "platform/util/TextColumns.h"
+#include "platform/util/Utf8Text.h"
 
 namespace {
 
-// Byte offset of the character `count` characters into text from `start`.
-size_t avancar(const std::string& text, size_t start, size_t count) {
-    return start + Utf8Left(text.substr(start), count).size();
+// Byte offset where the text from `start` passes `width` columns: after the last character that
+// fits, with the zero-width characters after it (a mark stays with its letter), but after one
+// character at least. Each byte that begins no valid UTF-8 sequence takes a column, as it shows.
+size_t fimDaLargura(const std::string& text, size_t start, size_t width) {
+    size_t end = start;
+    size_t columns = 0;
+    char32_t code = 0;
+    while (end < text.size()) {
+        const size_t length = Utf8Sequence(text, end, code);
+        const auto next = static_cast<size_t>(length == 0 ? 1 : CharacterColumns(code));
+        if (next > 0 && columns + next > width && end > start) break;
+        columns += next;
+        end += std::max<size_t>(length, 1);
+    }
+    return end;
 }
 
 void quebrarParagrafo(const std::string& paragraph, size_t width, std::vector<std::string>& lines) {
     size_t start = 0;
-    while (Utf8Length(paragraph.substr(start)) > width) {
-        const size_t limit = avancar(paragraph, start, width);
+    for (size_t limit; (limit = fimDaLargura(paragraph, start, width)) < paragraph.size();) {
         const size_t blank = paragraph.rfind(' ', limit);
         if (blank != std::string::npos && blank > start) {
             lines.push_back(paragraph.substr(start, blank - start));

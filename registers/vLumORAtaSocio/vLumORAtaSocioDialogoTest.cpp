@@ -160,15 +160,16 @@ TEST_F(AtaSocioDialogo, CancelledDialogListsTheRowsItHolds) {
 }
 
 // The names are the database's text: a control character in one can neither end its row
-// nor drive the terminal.
+// nor drive the terminal, and a bidi control or a paragraph separator can neither turn the row
+// around nor break it.
 TEST_F(AtaSocioDialogo, ControlCharactersOfNamesDoNotReachTheListing) {
-    database.Execute("update EMPRESA set NOMEEMPRESA = 'Alfa' || char(27) || '[2J' || char(10) || 'Ltda' "
-                     "where CODIGOEMPRESA = 1; update ESTAB set APELIDOESTAB = 'Filial' || char(9) || 'Norte' "
-                     "where CODIGOEMPRESA = 1 and CODIGOESTAB = 2");
+    database.Execute("update EMPRESA set NOMEEMPRESA = 'Alfa' || char(27) || '[2J' || char(10) || char(8238) || "
+                     "'Ltda' where CODIGOEMPRESA = 1; update ESTAB set APELIDOESTAB = 'Filial' || char(9) || "
+                     "'Norte' || char(8233) where CODIGOEMPRESA = 1 and CODIGOESTAB = 2");
     const SaidaVlum saida = Dialogo(kPorFilial + "--action actConfiguracao");
     EXPECT_EQ(LinhasApos(saida.saida, "diálogo confirmado:"),
-              (Linhas{"linha 1/1: Alfa?[2J?Ltda / Matriz livro=0 folha=0 indice=1",
-                      "linha 1/2: Alfa?[2J?Ltda / Filial Norte livro=0 folha=0 indice=2"}))
+              (Linhas{"linha 1/1: Alfa?[2J??Ltda / Matriz livro=0 folha=0 indice=1",
+                      "linha 1/2: Alfa?[2J??Ltda / Filial Norte? livro=0 folha=0 indice=2"}))
         << saida.saida;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "host/ChartText.h"
 #include "host/TextRenderer.h"
 #include "platform/report/Kpxclass.h"
@@ -103,4 +106,80 @@ TEST(TextRenderer, EachByteThatIsNotUtf8PrintsAsOneQuestionMark) {
     report.MsgMensagem(1, "Jos\xE9 \xE2\x82 \xED\xA0\x80.");
     EXPECT_EQ(RenderText(report), "bad??utf  trunc? - Matriz   over??long\n");
     EXPECT_EQ(TextMessages(report), "Mensagem\nAviso: Jos? ?? ???.\n");
+}
+
+namespace {
+
+// The line a text prints on between two "|" of one column each, in an object `width` columns
+// wide.
+std::string framed(const std::string& text, int width, TkpxAlignment alignment) {
+    TkpxReport report(10);
+    TkpxLayout& layout = report.Layout();
+    layout.AddSection(8, 1);
+    TkpxLabel& before = layout.AddLabel(8, "Antes");
+    before.Width = 1;
+    before.SetLiteralCaption("|");
+    TkpxLabel& value = layout.AddLabel(8, "Valor");
+    value.Left = 1;
+    value.Width = width;
+    value.Alignment = alignment;
+    value.SetLiteralCaption(text);
+    TkpxLabel& after = layout.AddLabel(8, "Depois");
+    after.Left = 1 + width;
+    after.Width = 1;
+    after.SetLiteralCaption("|");
+    report.RepPrintSection(8);
+    return RenderText(report);
+}
+
+}  // namespace
+
+// A field is measured in the columns a terminal gives its text, composed: a combining mark or a
+// zero-width character takes none, an East Asian wide or full-width character two. A cut keeps a
+// character whole with its marks, and a wide character that the field's last column would split
+// leaves a blank there.
+TEST(TextRenderer, FieldsAreMeasuredAndCutInColumns) {
+    const std::vector<std::tuple<std::string, int, TkpxAlignment, std::string>> cases = {
+        {"Conceic\u0327a\u0303o", 9, TkpxAlignment::Left, "|Conceição|"},  // composed
+        {"Jose\u0301 Silva", 6, TkpxAlignment::Right, "|José S|"},
+        {"aq\u0301z", 2, TkpxAlignment::Left, "|aq\u0301|"},  // no letter q with acute: the mark stays
+        {"a\u200Bb", 2, TkpxAlignment::Left, "|a\u200Bb|"},
+        {"\u0301a", 3, TkpxAlignment::Left, "| \u0301a |"},  // a mark with no letter before it, on a blank
+        {"山田", 6, TkpxAlignment::Right, "|  山田|"},
+        {"山田太郎", 5, TkpxAlignment::Left, "|山田 |"},
+        {"\uFF21\uFF22\uFF23", 5, TkpxAlignment::Right, "|ＡＢ |"},
+        {"山田", 1, TkpxAlignment::Left, "| |"},
+    };
+    for (const auto& [text, width, alignment, line] : cases)
+        EXPECT_EQ(framed(text, width, alignment), line + "\n") << text;
+}
+
+// An object written over part of a wide character leaves a blank in its other column, so the
+// columns after it stay where they are.
+TEST(TextRenderer, AnObjectOverHalfAWideCharacterLeavesABlank) {
+    TkpxReport report(10);
+    TkpxLayout& layout = report.Layout();
+    layout.AddSection(8, 1);
+    TkpxLabel& name = layout.AddLabel(8, "Nome");
+    name.Width = 6;
+    name.SetLiteralCaption("山田太");
+    TkpxLabel& mark = layout.AddLabel(8, "Marca");
+    mark.Left = 3;
+    mark.Width = 1;
+    mark.SetLiteralCaption("x");
+    report.RepPrintSection(8);
+    EXPECT_EQ(RenderText(report), "山 x太\n");
+}
+
+// The characters that turn the text after them around (bidi embeddings, overrides and isolates),
+// break a line (the line and paragraph separators) or are no characters (U+FFFE, U+FFFF) print
+// as "?", in the pages and in the messages, each in one column.
+TEST(TextRenderer, BidiControlsAndSeparatorsPrintAsQuestionMarks) {
+    const std::string hidden = "\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069\u2028\u2029\uFFFE\uFFFF";
+    EXPECT_EQ(framed("\u202EMarcia", 7, TkpxAlignment::Left), "|?Marcia|\n");
+    EXPECT_EQ(framed(hidden, 14, TkpxAlignment::Right), "| ?????????????|\n");
+    TkpxReport report(10);
+    report.MsgMensagem(1, "a" + hidden + "b");
+    EXPECT_EQ(TextMessages(report), "Mensagem\nAviso: a?????????????b\n");
+    EXPECT_EQ(ShownText("\u2067x\u2069\t"), "?x? ");
 }

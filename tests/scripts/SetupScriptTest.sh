@@ -46,12 +46,14 @@ grep -qx "cmake -S $work/root -B $work/build -G Ninja" "$work/calls" || fail "no
 grep -qx "cmake --build $work/build --target vlum_plugins" "$work/calls" || fail "not built: $(cat "$work/calls")"
 
 # Without dpkg or apt-get and a header missing: its package is named.
-new_bin
-for tool in cmake ninja pkg-config; do stub $tool 'exit 0'; done
-stub c++ 'grep -q gmock && exit 1; exit 0'
-if run_setup 2>"$work/err"; then fail "setup went on without gmock"; fi
-grep -qx "missing packages (Debian names): libgmock-dev; install them with your package manager and run .*" "$work/err" ||
-  fail "unexpected message: $(cat "$work/err")"
+for missing in gmock/gmock.h:libgmock-dev utf8proc.h:libutf8proc-dev; do
+  new_bin
+  for tool in cmake ninja pkg-config; do stub $tool 'exit 0'; done
+  stub c++ "grep -qF '${missing%%:*}' && exit 1; exit 0"
+  if run_setup 2>"$work/err"; then fail "setup went on without ${missing%%:*}"; fi
+  grep -qx "missing packages (Debian names): ${missing#*:}; install them with your package manager and run .*" "$work/err" ||
+    fail "unexpected message: $(cat "$work/err")"
+done
 
 # The demo builds only what it needs, then prints the default report.
 new_bin

@@ -8,7 +8,7 @@
 
 using Linhas = std::vector<std::string>;
 
-TEST(QuebrarLinhas, WrapsAtBlanksKeepsBreaksAndCutsLongWords) {
+TEST(QuebrarLinhas, WrapsAtBlanksInColumnsKeepsBreaksAndCutsLongWords) {
     struct Caso {
         std::string texto;
         int largura;
@@ -22,7 +22,11 @@ TEST(QuebrarLinhas, WrapsAtBlanksKeepsBreaksAndCutsLongWords) {
         {"a\r\nb\nc\rd", 10, {"a", "b", "c", "d"}},
         {"a\n\nb\n", 10, {"a", "", "b"}},                            // empty paragraph kept, final break adds none
         {"palavralonga x", 4, {"pala", "vral", "onga", "x"}},
-        {"x", 0, {"x"}}};
+        {"x", 0, {"x"}},
+        {"山田太郎 山田", 5, {"山田", "太郎", "山田"}},  // columns: a wide character takes two
+        {"山田", 1, {"山", "田"}},
+        {"Jose\u0301 Conceic\u0327a\u0303o", 4, {"Jose\u0301", "Conc", "eic\u0327a\u0303", "o"}},  // marks take none
+        {"\u202Eab", 2, {"\u202Ea", "b"}}};  // shown as "?", in one column
     for (const Caso& caso : casos) EXPECT_EQ(QuebrarLinhas(caso.texto, caso.largura), caso.linhas) << caso.texto;
 }
 

@@ -1,5 +1,5 @@
-// Figures in the text output: what reads as one, and that one too wide for its object fills it
-// with "#" instead of being cut into another.
+// Figures in the text output: what reads as one (an exponent may end it), and that one too wide
+// for its object fills it with "#" instead of being cut into another.
 
 #include <gtest/gtest.h>
 
@@ -8,38 +8,48 @@
 #include "platform/report/Kpxclass.h"
 
 TEST(TextFigure, WhatReadsAsAFigure) {
-    const std::vector<std::pair<std::u32string, bool>> casos = {
-        {U"98.765.440.646,27", true},
-        {U"-2147483648", true},
-        {U"+12", true},
-        {U"(1.234,56)", true},
-        {U"(1.234,56", true},  // the ")" of a negative balance in an object of its own
-        {U"1.234,56-", true},
-        {U"12,5%", true},
-        {U"152:30", true},
-        {U"-0:45", true},
-        {U"1.01.002", true},
-        {U"   1.150,00", true},  // blanks at either end are no part of it
-        {U"7654321  ", true},
-        {U"0", true},
-        {U"", false},
-        {U"   ", false},
-        {U"-", false},  // no digit
-        {U"(", false},
-        {U"%", false},
-        {U"--.--", false},
-        {U"1 234", false},  // a blank inside
-        {U"(11) 3222-1100", false},
-        {U"0001 - ", false},
-        {U"31/03/2025", false},
-        {U"32.839.455/0003-38", false},
-        {U"CNPJ: 32.839.455/0003-38", false},
-        {U"R$ 1.234,56", false},
-        {U"1.234,56 D", false},
-        {U"1e10", false},
-        {U"12\u00A034", false},  // a no-break blank is no digit, sign or separator
-        {U"\uFF11\uFF12", false},  // fullwidth digits
-        {U"Folha 12", false},
+    const std::vector<std::pair<std::string, bool>> casos = {
+        {"98.765.440.646,27", true},
+        {"-2147483648", true},
+        {"+12", true},
+        {"(1.234,56)", true},
+        {"(1.234,56", true},  // the ")" of a negative balance in an object of its own
+        {"1.234,56-", true},
+        {"12,5%", true},
+        {"152:30", true},
+        {"-0:45", true},
+        {"1.01.002", true},
+        {"   1.150,00", true},  // blanks at either end are no part of it
+        {"7654321  ", true},
+        {"0", true},
+        {"", false},
+        {"   ", false},
+        {"-", false},  // no digit
+        {"(", false},
+        {"%", false},
+        {"--.--", false},
+        {"1 234", false},  // a blank inside
+        {"(11) 3222-1100", false},
+        {"0001 - ", false},
+        {"31/03/2025", false},
+        {"32.839.455/0003-38", false},
+        {"CNPJ: 32.839.455/0003-38", false},
+        {"R$ 1.234,56", false},
+        {"1.234,56 D", false},
+        {"1e10", true},  // an exponent ends the figure
+        {"1,2345678E16", true},
+        {"1,23456E-7", true},
+        {"-1,5e+10", true},
+        {"E16", false},
+        {"-E16", false},
+        {"12E", false},
+        {"12E-", false},
+        {"1E5x", false},
+        {"1E2E3", false},
+        {"1E 5", false},
+        {"12\u00A034", false},  // a no-break blank is no digit, sign or separator
+        {"\uFF11\uFF12", false},  // fullwidth digits
+        {"Folha 12", false},
     };
     for (size_t caso = 0; caso < casos.size(); ++caso)
         EXPECT_EQ(IsFigure(casos[caso].first), casos[caso].second) << "caso " << caso;
@@ -60,6 +70,10 @@ TEST(TextFigure, FigureTooWideFillsItsObjectWithHashes) {
         {"  1.234", TkpxAlignment::Right, "| 1.234|"},  // the padding goes, the figure stays whole
         {"   1.01.002", TkpxAlignment::Left, "|######|"},
         {" 12.345 ", TkpxAlignment::Left, "|12.345|"},
+        {"1,2345678E16", TkpxAlignment::Right, "|######|"},
+        {"1,23456E-7", TkpxAlignment::Left, "|######|"},
+        {"1E20", TkpxAlignment::Right, "|  1E20|"},
+        {" 1,5E-10", TkpxAlignment::Right, "|######|"},
         {"Contábil Geral", TkpxAlignment::Left, "|Contáb|"},
         {"Lote 123456", TkpxAlignment::Left, "|Lote 1|"},
     };
