@@ -134,6 +134,31 @@ std::string framed(const std::string& text, int width, TkpxAlignment alignment) 
 
 }  // namespace
 
+// Objects of 6 columns. A figure that fits prints as it is, aligned, and one that fits only
+// without its blanks at either end prints without them; one that does not shows "#" across the
+// object's width, whatever its alignment; a name too wide is cut as before, and so
+// is a text of digits and letters.
+TEST(TextRenderer, AFigureTooWideFillsItsObjectWithHashes) {
+    const std::vector<std::tuple<std::string, TkpxAlignment, std::string>> casos = {
+        {"1.234", TkpxAlignment::Right, "| 1.234|"},
+        {"12.345", TkpxAlignment::Right, "|12.345|"},
+        {"123.456", TkpxAlignment::Right, "|######|"},
+        {"98.765.440.646,27", TkpxAlignment::Left, "|######|"},
+        {"(1.234,56", TkpxAlignment::Right, "|######|"},
+        {"-2147483648", TkpxAlignment::Left, "|######|"},
+        {"  1.234", TkpxAlignment::Right, "| 1.234|"},  // the padding goes, the figure stays whole
+        {"   1.01.002", TkpxAlignment::Left, "|######|"},
+        {" 12.345 ", TkpxAlignment::Left, "|12.345|"},
+        {"1,2345678E16", TkpxAlignment::Right, "|######|"},
+        {"1,23456E-7", TkpxAlignment::Left, "|######|"},
+        {"1E20", TkpxAlignment::Right, "|  1E20|"},
+        {" 1,5E-10", TkpxAlignment::Right, "|######|"},
+        {"Contábil Geral", TkpxAlignment::Left, "|Contáb|"},
+        {"Lote 123456", TkpxAlignment::Left, "|Lote 1|"},
+    };
+    for (const auto& [texto, alinhamento, linha] : casos) EXPECT_EQ(framed(texto, 6, alinhamento), linha + "\n") << texto;
+}
+
 // A field is measured in the columns a terminal gives its text, composed: a combining mark or a
 // zero-width character takes none, an East Asian wide or full-width character two. A cut keeps a
 // character whole with its marks, and a wide character that the field's last column would split

@@ -1,11 +1,9 @@
-// Figures in the text output: what reads as one (an exponent may end it), and that one too wide
-// for its object fills it with "#" instead of being cut into another.
+// What reads as a figure in the text output (an exponent may end it); how one too wide for its
+// object prints is tested with the text writer.
 
 #include <gtest/gtest.h>
 
 #include "host/TextFigure.h"
-#include "host/TextRenderer.h"
-#include "platform/report/Kpxclass.h"
 
 TEST(TextFigure, WhatReadsAsAFigure) {
     const std::vector<std::pair<std::string, bool>> casos = {
@@ -53,47 +51,4 @@ TEST(TextFigure, WhatReadsAsAFigure) {
     };
     for (size_t caso = 0; caso < casos.size(); ++caso)
         EXPECT_EQ(IsFigure(casos[caso].first), casos[caso].second) << "caso " << caso;
-}
-
-// Objects of 6 columns. A figure that fits prints as it is, aligned, and one that fits only
-// without its blanks at either end prints without them; one that does not shows "#" across the
-// object's width, whatever its alignment; a name too wide is cut as before, and so
-// is a text of digits and letters.
-TEST(TextFigure, FigureTooWideFillsItsObjectWithHashes) {
-    const std::vector<std::tuple<std::string, TkpxAlignment, std::string>> casos = {
-        {"1.234", TkpxAlignment::Right, "| 1.234|"},
-        {"12.345", TkpxAlignment::Right, "|12.345|"},
-        {"123.456", TkpxAlignment::Right, "|######|"},
-        {"98.765.440.646,27", TkpxAlignment::Left, "|######|"},
-        {"(1.234,56", TkpxAlignment::Right, "|######|"},
-        {"-2147483648", TkpxAlignment::Left, "|######|"},
-        {"  1.234", TkpxAlignment::Right, "| 1.234|"},  // the padding goes, the figure stays whole
-        {"   1.01.002", TkpxAlignment::Left, "|######|"},
-        {" 12.345 ", TkpxAlignment::Left, "|12.345|"},
-        {"1,2345678E16", TkpxAlignment::Right, "|######|"},
-        {"1,23456E-7", TkpxAlignment::Left, "|######|"},
-        {"1E20", TkpxAlignment::Right, "|  1E20|"},
-        {" 1,5E-10", TkpxAlignment::Right, "|######|"},
-        {"Contábil Geral", TkpxAlignment::Left, "|Contáb|"},
-        {"Lote 123456", TkpxAlignment::Left, "|Lote 1|"},
-    };
-    for (const auto& [texto, alinhamento, linha] : casos) {
-        TkpxReport report(10);
-        TkpxLayout& layout = report.Layout();
-        layout.AddSection(8, 1);
-        TkpxLabel& antes = layout.AddLabel(8, "Antes");
-        antes.Width = 1;
-        antes.SetLiteralCaption("|");
-        TkpxLabel& valor = layout.AddLabel(8, "Valor");
-        valor.Left = 1;
-        valor.Width = 6;
-        valor.Alignment = alinhamento;
-        valor.SetLiteralCaption(texto);
-        TkpxLabel& depois = layout.AddLabel(8, "Depois");
-        depois.Left = 7;
-        depois.Width = 1;
-        depois.SetLiteralCaption("|");
-        report.RepPrintSection(8);
-        EXPECT_EQ(RenderText(report), linha + "\n") << texto;
-    }
 }
