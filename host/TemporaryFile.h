@@ -35,7 +35,7 @@ public:
     void SetAside();
     // Puts back what Replace or SetAside changed: the old file under the target's name, or no
     // file where there was none. When that fails, the old file is left where it was kept:
-    // Exception "Não foi possível restaurar WHAT (o arquivo anterior ficou em KEPT): REASON".
+    // Exception "Não foi possível restaurar WHAT: REASON (o arquivo anterior ficou em KEPT)".
     void Restore();
     // Removes what Replace or SetAside kept, and the temporary file if it is still there.
     void Discard();
