@@ -9,3 +9,9 @@
 // simbólicos em laço no caminho" (ELOOP), "o nome é longo demais para o sistema de arquivos"
 // (ENAMETOOLONG); empty for any other number, which the caller words itself.
 VLUM_API std::string PathLookupFailure(int error);
+
+// Why reading, writing, renaming or removing a file failed, in the user's words, for any error
+// number: the look-up reasons above, and one Portuguese reason for each number a call on files
+// can give ("sem permissão", "o disco está cheio", "erro de entrada e saída", ...); a number
+// without one of its own reads "erro do sistema N".
+VLUM_API std::string SystemReason(int error);
