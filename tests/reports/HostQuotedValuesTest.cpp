@@ -53,6 +53,9 @@ const std::vector<StoredCase> kStored = {
     {"update CUSTOESCRITFIXO set VALORCUSTO = 'abc' where VALORCUSTO is not null",
      "vLumORCustoEscritFixoDepartamento -p pData=01/03/2025",
      "Valor 'abc' da coluna ValorCusto não é um número válido.\n"},
+    // A column the query computes has no declared type: the report reads the number itself.
+    {"update CUSTOESCRIT set VALORCUSTO = 'abc' where TIPOCUSTOESCRIT = 2", "vLumORCustoEscrit",
+     "Valor 'abc' da coluna ValorCusto não é um número válido.\n"},
     {"update TEMPOUSO set TEMPOUSO = 1e17",
      "vLumORAcompHorasTrabUsuarioMensal -p pDataIni=01/01/2025 -p pDataFim=28/02/2025",
      "Soma grande demais para o relatório: passa de 9223372036854775807.\nComando: select T.CODIGOUSUARIO"},
