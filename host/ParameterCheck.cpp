@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/util/Nutilinclusao.h"
+
 namespace {
 
 std::string choiceList(const ParameterDefinition& parameter) {
@@ -36,6 +38,15 @@ void takeOfferedValue(const ParameterDefinition& parameter, TkqdParamItem& item)
     item.SetValue(offered->Value);
 }
 
+// An inclusion text that is none is refused as the platform words it, under the parameter's name.
+void checkInclusion(const TkqdParamItem& item) {
+    try {
+        Nutilinclusao::TnInclusao::Ler(item.GetAsString());
+    } catch (const Exception& e) {
+        throw EkqdError(item.Label() + ": " + e.Message());
+    }
+}
+
 }  // namespace
 
 std::string TypedValue(TkqdParamKind kind, const std::string& typed) {
@@ -50,6 +61,7 @@ void CheckParameterValue(const ParameterDefinition& parameter, TkqdParamItem& it
     item.CheckKind();
     if (item.Kind() == TkqdParamKind::Date && !Trim(item.GetAsString()).empty()) checkDateRange(item);
     if (!parameter.Choices.empty() && !parameter.OtherValuesAccepted) takeOfferedValue(parameter, item);
+    if (parameter.Inclusion) checkInclusion(item);
 }
 
 void CheckParameters(const ReportDefinition& definition, TkpxReport& report) {

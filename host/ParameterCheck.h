@@ -15,8 +15,9 @@ std::string TypedValue(TkqdParamKind kind, const std::string& typed);
 // EConvertError when a non-empty value does not read as the parameter's kind (the platform's
 // conversion message: integers are 32-bit); EkqdError for a date outside 01/01/1900 to
 // 31/12/2099, and, listing the choices, when the parameter has choices, does not accept other
-// values and the non-empty value is none of them. A text with closed choices is compared
-// without the blanks around it and, once accepted, holds the value offered.
+// values and the non-empty value is none of them, and for an inclusion text that is none (the
+// platform's "Inclusão inválida" under the parameter's name). A text with closed choices is
+// compared without the blanks around it and, once accepted, holds the value offered.
 void CheckParameterValue(const ParameterDefinition& parameter, TkqdParamItem& item);
 
 // Every parameter of the definition as above, and EkqdError for a required one left empty.

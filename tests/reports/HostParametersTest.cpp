@@ -62,7 +62,14 @@ const std::vector<RefusedCase> kRefused = {
     {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pTipo=" + std::string(100, '9'), 1,
      "pTipo (Tipo): '" + std::string(80, '9') + "…' não é um valor inteiro válido"},
     {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pCodigoEmpresa=1," + repeated("ç", 90), 1,
-     "Inclusão inválida: '1," + repeated("ç", 78) + "…'"},
+     "pCodigoEmpresa (Empresas): Inclusão inválida: '1," + repeated("ç", 78) + "…'"},
+    // An inclusion text that is none names its parameter, as a date does.
+    {"vLumORLancamentoPorUsuarioMensal", kHoras + " -p pCodigoEmpresa=abc", 1,
+     "pCodigoEmpresa (Empresas): Inclusão inválida: 'abc'"},
+    {"vLumORLancamentoPorUsuarioMensal", kHoras + " -p pCodigoEstab=abc", 1,
+     "pCodigoEstab (Estabelecimentos): Inclusão inválida: 'abc'"},
+    {"vLumORAtaSocio", "-p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025 -p pCodigoEstab=9-5", 1,
+     "pCodigoEstab (Estabelecimentos): Inclusão inválida: '9-5'"},
 };
 
 }  // namespace
@@ -204,6 +211,9 @@ TEST(HostDialog, RefusesWhatThePrintRefusesAndTrims) {
     Outcome date = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p pDataIni=31/02/2025");
     EXPECT_EQ(date.status, 1);
     EXPECT_NE(date.err.find("pDataIni (Competência inicial): '31/02/2025' não é uma data válida"), std::string::npos);
+    Outcome inclusion = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p pCodigoUsuario=1-");
+    EXPECT_EQ(inclusion.status, 1);
+    EXPECT_EQ(inclusion.err, "pCodigoUsuario (Usuários): Inclusão inválida: '1-'\n");
     Outcome trimmed = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p 'pTipo= 1 ' -p 'pDataIni= 1/3/25'");
     ASSERT_EQ(trimmed.status, 0) << trimmed.err;
     EXPECT_NE(trimmed.out.find("pTipo=1 obrigatório=sim"), std::string::npos) << trimmed.out;
