@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 
+#include "host/ParameterCheck.h"
 #include "platform/util/SysUtils.h"
 #include "platform/util/Utf8Text.h"
 
@@ -208,5 +209,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     if (spec.NeedsTarget && line.Target.empty()) throw UsageError("falta o plug-in ou o arquivo");
     if (line.Command == "print" && line.Database.empty()) throw UsageError("print pede --db FILE");
     if (line.Format != "text" && line.Format != "transcript") throw UsageError("formato desconhecido: " + QuotedValue(line.Format));
+    // Once the command line is understood, the values typed for the globals and the dialog's
+    // rows are checked as a parameter's value is when the report takes it (TypedValue).
+    for (const auto& [name, value] : line.Globals) CheckTypedText(name, value);
+    for (const DialogStep& step : line.DialogSteps)
+        if (step.What == DialogStep::Conf) CheckTypedText("--conf", step.Name);
     return line;
 }

@@ -25,7 +25,8 @@ struct CommandLine {
     bool NoForm = false;      // dialog --no-form: DepoisConfigurar gets no form
 
     // UsageError for an unknown command or option, an option the command does not take, a
-    // missing or extra argument, a value out of range and an empty --out or --charts.
+    // missing or extra argument, a value out of range and an empty --out or --charts; then
+    // EkqdError for a -g or --conf value with a control character (CheckTypedText).
     static CommandLine Parse(const std::vector<std::string>& arguments);
 };
 

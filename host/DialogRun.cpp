@@ -57,7 +57,7 @@ private:
         TkqdParamItem& item = ParameterNamed(report_, step.Name);
         TnFraControle& editor = item.Editor();
         dialog_.DoParamEnter(&editor, &item);
-        editor.SetAsString(TypedValue(item.Kind(), step.Text));
+        editor.SetAsString(TypedValue(item, step.Text));
         CheckParameterValue(*definition_.FindParameter(item.Name()), item);
         dialog_.DoParamChange(&editor, &item);
         dialog_.DoParamExit(&editor, &item);

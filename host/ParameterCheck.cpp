@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/util/Nutilinclusao.h"
+
 namespace {
 
 std::string choiceList(const ParameterDefinition& parameter) {
@@ -36,13 +38,42 @@ void takeOfferedValue(const ParameterDefinition& parameter, TkqdParamItem& item)
     item.SetValue(offered->Value);
 }
 
+// An inclusion text that is none is refused as the platform words it, under the parameter's name.
+void checkInclusion(const TkqdParamItem& item) {
+    try {
+        Nutilinclusao::TnInclusao::Ler(item.GetAsString());
+    } catch (const Exception& e) {
+        throw EkqdError(item.Label() + ": " + e.Message());
+    }
+}
+
+bool isLineBlank(char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; }
+
+// A C0 control or DEL, or the first byte of a C1 control (U+0080 to U+009F, C2 80 to C2 9F in
+// UTF-8, as the host reads every typed value).
+bool startsControl(const std::string& text, size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    return byte < 0x20 || byte == 0x7F ||
+           (byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xA0);
+}
+
 }  // namespace
 
-std::string TypedValue(TkqdParamKind kind, const std::string& typed) {
-    if (kind == TkqdParamKind::String) return typed;
+void CheckTypedText(const std::string& name, const std::string& typed) {
+    size_t first = 0, last = typed.size();
+    while (first < last && isLineBlank(typed[first])) ++first;
+    while (last > first && isLineBlank(typed[last - 1])) --last;
+    for (size_t at = first; at < last; ++at)
+        if (startsControl(typed, at))
+            throw EkqdError(name + ": " + QuotedValue(typed) + " contém um caractere de controle");
+}
+
+std::string TypedValue(const TkqdParamItem& item, const std::string& typed) {
+    CheckTypedText(item.Label(), typed);
+    if (item.Kind() == TkqdParamKind::String) return typed;
     const std::string value = Trim(typed);
     TDateTime date = 0;
-    if (kind == TkqdParamKind::Date && TryStrToDate(value, date)) return DateToStr(date);
+    if (item.Kind() == TkqdParamKind::Date && TryStrToDate(value, date)) return DateToStr(date);
     return value;
 }
 
@@ -50,6 +81,7 @@ void CheckParameterValue(const ParameterDefinition& parameter, TkqdParamItem& it
     item.CheckKind();
     if (item.Kind() == TkqdParamKind::Date && !Trim(item.GetAsString()).empty()) checkDateRange(item);
     if (!parameter.Choices.empty() && !parameter.OtherValuesAccepted) takeOfferedValue(parameter, item);
+    if (parameter.Inclusion) checkInclusion(item);
 }
 
 void CheckParameters(const ReportDefinition& definition, TkpxReport& report) {

@@ -28,6 +28,7 @@ ParameterDefinition parameterFrom(const json& node) {
     for (const json& choice : node.value("choices", json::array()))
         p.Choices.push_back({choice.at("value").get<std::string>(), choice.value("caption", "")});
     p.OtherValuesAccepted = node.value("otherValuesAccepted", false);
+    p.Inclusion = node.value("inclusion", false);
     return p;
 }
 

@@ -26,6 +26,8 @@ struct ParameterDefinition {
     // report itself gives other values a meaning (OtherValuesAccepted).
     std::vector<ParameterChoice> Choices;
     bool OtherValuesAccepted = false;
+    // An inclusion text (codes and ranges of codes, Nutilinclusao), read as one before the run.
+    bool Inclusion = false;
 };
 
 struct ObjectDefinition {

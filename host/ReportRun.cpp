@@ -34,7 +34,7 @@ Variant bindValue(const TkqdParamItem& item) {
 void FillParameters(TkpxReport& report, const ParameterValues& values) {
     for (const auto& [name, value] : values) {
         TkqdParamItem& item = ParameterNamed(report, name);
-        item.SetValue(TypedValue(item.Kind(), value));
+        item.SetValue(TypedValue(item, value));
     }
 }
 

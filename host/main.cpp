@@ -78,6 +78,7 @@ int listPlugins(const CommandLine& line) {
 }
 
 // The report written out, and with it the pictures of --charts; then its messages on standard
+// error, and the notice that nothing matched when the report printed no section and said no
 // error. Status 1 when the messages hold an error, though what the report printed stands.
 int printReport(const CommandLine& line) {
     PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
@@ -101,8 +102,9 @@ int printReport(const CommandLine& line) {
     if (pictures) pictures->Commit(&output);
     else output.Commit();
     std::cerr << writer->Messages(*printed.Report);
-    if (PrintedNothing(*printed.Report)) std::cerr << "Nenhum dado para os parâmetros informados.\n";
-    return ReportedError(*printed.Report) ? 1 : 0;
+    const bool failed = ReportedError(*printed.Report);
+    if (PrintedNothing(*printed.Report) && !failed) std::cerr << "Nenhum dado para os parâmetros informados.\n";
+    return failed ? 1 : 0;
 }
 
 void showParameters(const CommandLine& line) {

@@ -125,7 +125,8 @@ TEST_F(TimeCostAnalysis, AnalyticListingOrderOutsideItsValuesIsByCode) {
 
 TEST_F(TimeCostAnalysis, ParameterErrors) {
     EXPECT_EQ(PrintError(kPlugin, {{"pCompet", "31/02/2025"}}), "pCompet (Competência (a partir do dia informado)): '31/02/2025' não é uma data válida");
-    EXPECT_EQ(PrintError(kPlugin, marco({{"pCodigoEmpresa", "1;x"}, {"pRateioHoras", "2"}})), "Inclusão inválida: '1;x'");
+    EXPECT_EQ(PrintError(kPlugin, marco({{"pCodigoEmpresa", "1;x"}, {"pRateioHoras", "2"}})),
+              "pCodigoEmpresa (Empresas): Inclusão inválida: '1;x'");
 }
 
 // Delta under rule 1, by hand: the rate is 1 800,00 / 116,67 (Sofia 4 500 s at 80, Bruno 1 000 s

@@ -8,6 +8,7 @@
 #include "platform/data/ColumnType.h"
 #include "platform/data/SqliteStatement.h"
 #include "platform/util/Classes.h"
+#include "platform/util/ColumnValueError.h"
 #include "platform/util/SysUtils.h"
 #include "platform/util/Utf8Text.h"
 
@@ -58,7 +59,7 @@ Variant ReadDate(sqlite3_stmt* statement, int index, const std::string& columnNa
     const std::string text = ColumnText(statement, index);
     TDateTime value = 0;
     if (!TryISOToDate(text, value))
-        throw EDatabaseError("Valor " + QuotedValue(text) + " da coluna " + columnName + " não é uma data válida.");
+        throw EDatabaseError(ColumnValueError(text, columnName, ColumnValueKind::Date));
     return Variant::FromDate(value);
 }
 
@@ -86,8 +87,7 @@ Variant ReadNumber(sqlite3_stmt* statement, int index, int storageClass, const R
     double number = 0;
     if (integer && TryStrToInt64(text, whole)) return Variant(whole);
     if (!integer && TryStrToFloat(text, number)) return Variant(number);
-    throw EDatabaseError("Valor " + QuotedValue(text) + " da coluna " + column.name + " não é um número" +
-                         (integer ? " inteiro" : "") + " válido.");
+    throw EDatabaseError(ColumnValueError(text, column.name, integer ? ColumnValueKind::Integer : ColumnValueKind::Number));
 }
 
 Variant ReadColumn(sqlite3_stmt* statement, int index, int storageClass, const ResultColumn& column) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/util/ColumnValueError.h"
+
 namespace {
 
 bool IsText(TFieldType type) {
@@ -20,13 +22,34 @@ Variant ToText(const TFieldDef& field, const Variant& value) {
 }
 
 Variant ToInteger(const TFieldDef& field, const Variant& value) {
-    const int64_t number = value.AsInt64();
+    const int64_t number = FieldInteger(field.Name, value);
     if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
         throw EConvertError("Valor " + IntToStr(number) + " fora dos limites do campo '" + field.Name + "'.");
     return Variant(number);
 }
 
+template <class Read>
+auto readNaming(const std::string& field, ColumnValueKind kind, const Variant& value, Read read) {
+    try {
+        return read(value);
+    } catch (const EConvertError&) {
+        throw EConvertError(ColumnValueError(value.AsString(), field, kind));
+    }
+}
+
 }  // namespace
+
+int64_t FieldInteger(const std::string& field, const Variant& value) {
+    return readNaming(field, ColumnValueKind::Integer, value, [](const Variant& v) { return v.AsInt64(); });
+}
+
+double FieldNumber(const std::string& field, const Variant& value) {
+    return readNaming(field, ColumnValueKind::Number, value, [](const Variant& v) { return v.AsFloat(); });
+}
+
+TDateTime FieldDateTime(const std::string& field, const Variant& value) {
+    return readNaming(field, ColumnValueKind::Date, value, [](const Variant& v) { return v.AsDateTime(); });
+}
 
 void MakeFieldValue(const TFieldDef& field, Variant& value) {
     const Variant::Kind kind = value.kind();
@@ -56,10 +79,10 @@ Variant ToFieldValue(const TFieldDef& field, const Variant& value) {
     if (value.IsNull() || (!IsText(field.DataType) && IsEmptyText(value))) return Variant();
     switch (field.DataType) {
         case TFieldType::ftInteger: return ToInteger(field, value);
-        case TFieldType::ftLargeint: return Variant(value.AsInt64());
-        case TFieldType::ftFloat: return Variant(value.AsFloat());
-        case TFieldType::ftDate: return Variant::FromDate(std::trunc(value.AsDateTime()));
-        case TFieldType::ftDateTime: return Variant::FromDate(value.AsDateTime());
+        case TFieldType::ftLargeint: return Variant(FieldInteger(field.Name, value));
+        case TFieldType::ftFloat: return Variant(FieldNumber(field.Name, value));
+        case TFieldType::ftDate: return Variant::FromDate(std::trunc(FieldDateTime(field.Name, value)));
+        case TFieldType::ftDateTime: return Variant::FromDate(FieldDateTime(field.Name, value));
         case TFieldType::ftBoolean: return Variant(value.AsBoolean());
         case TFieldType::ftString:
         case TFieldType::ftMemo:

@@ -1,5 +1,7 @@
 #include "platform/memtable/TnClientDataSet.h"
 
+#include "platform/memtable/FieldValue.h"
+
 TField::TField(TnClientDataSet& owner, TFieldDef def, int index) : owner_(owner), def_(std::move(def)), index_(index) {}
 
 TField::~TField() = default;
@@ -12,10 +14,10 @@ int TField::GetIndex() const { return index_; }
 Variant TField::Value() const { return owner_.FieldValue(index_); }
 bool TField::IsNull() const { return owner_.FieldValue(index_).IsNull(); }
 std::string TField::AsString() const { return owner_.FieldValue(index_).AsString(); }
-int TField::AsInteger() const { return static_cast<int>(owner_.FieldValue(index_).AsInt64()); }
-int64_t TField::AsLargeInt() const { return owner_.FieldValue(index_).AsInt64(); }
-double TField::AsFloat() const { return owner_.FieldValue(index_).AsFloat(); }
-TDateTime TField::AsDateTime() const { return owner_.FieldValue(index_).AsDateTime(); }
+int TField::AsInteger() const { return static_cast<int>(FieldInteger(def_.Name, owner_.FieldValue(index_))); }
+int64_t TField::AsLargeInt() const { return FieldInteger(def_.Name, owner_.FieldValue(index_)); }
+double TField::AsFloat() const { return FieldNumber(def_.Name, owner_.FieldValue(index_)); }
+TDateTime TField::AsDateTime() const { return FieldDateTime(def_.Name, owner_.FieldValue(index_)); }
 bool TField::AsBoolean() const { return owner_.FieldValue(index_).AsBoolean(); }
 
 // Fields carry no display format of their own, so the shown text is the value's text: dates

@@ -53,5 +53,5 @@ TEST_F(Atividade, GroupZeroHasNoHeading) {
 
 TEST_F(Atividade, InvalidInclusionStopsThePrint) {
     EXPECT_EQ(PrintError("vLumORAtividade", {{"pTipoRel", "0"}, {"pCodigoAtividade", "1;;3"}}),
-              "Inclusão inválida: '1;;3'");
+              "pCodigoAtividade (Atividades): Inclusão inválida: '1;;3'");
 }

@@ -94,5 +94,6 @@ TEST_F(DemonstrativoTrfDiversa, DuplicateMovementStopsWithThreeMessages) {
 }
 
 TEST_F(DemonstrativoTrfDiversa, InvalidSelectionIsRefused) {
-    EXPECT_EQ(PrintError(kPlugin, escolha("10;x", "01/03/2023", "31/12/2023")), "Inclusão inválida: '10;x'");
+    EXPECT_EQ(PrintError(kPlugin, escolha("10;x", "01/03/2023", "31/12/2023")),
+              "pCodigoTarefa (Tarefas (até 6)): Inclusão inválida: '10;x'");
 }

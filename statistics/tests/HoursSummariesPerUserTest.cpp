@@ -110,8 +110,10 @@ TEST_F(HoursSummariesPerUser, PercentageOfAZeroWholeIsZero) {
 
 TEST_F(HoursSummariesPerUser, FailuresReachTheHost) {
     EXPECT_EQ(PrintError(kEmpresaAtividade, {{"pDataIni", "31/02/2025"}}), "pDataIni (Data inicial): '31/02/2025' não é uma data válida");
-    EXPECT_EQ(PrintError(kEmpresaAtividade, {{"pCodigoEmpresa", "1;;3"}}), "Inclusão inválida: '1;;3'");
-    EXPECT_EQ(PrintError(kEmpresaAtividade, {{"pCodigoUsuario", "a"}}), "Inclusão inválida: 'a'");
+    EXPECT_EQ(PrintError(kEmpresaAtividade, {{"pCodigoEmpresa", "1;;3"}}),
+              "pCodigoEmpresa (Empresas (códigos e intervalos)): Inclusão inválida: '1;;3'");
+    EXPECT_EQ(PrintError(kEmpresaAtividade, {{"pCodigoUsuario", "a"}}),
+              "pCodigoUsuario (Usuários (códigos e intervalos)): Inclusão inválida: 'a'");
 }
 
 TEST_F(HoursSummariesPerUser, TextRendering) {

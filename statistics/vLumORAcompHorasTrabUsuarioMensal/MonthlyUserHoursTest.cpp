@@ -88,7 +88,8 @@ TEST_F(MonthlyUserHours, Selections) {
     ExpectGoldenTranscript({kPlugin, janeiroFevereiro({{"pRateioHoras", "2"}, {"pCodigoEmpresa", "7; 12"},
                                                        {"pCodigoUsuario", "1-2"}, {"pTipo", "1"}}),
                             golden("selecao.jsonl")});
-    EXPECT_EQ(PrintError(kPlugin, janeiroFevereiro({{"pCodigoEmpresa", "1;x"}})), "Inclusão inválida: '1;x'");
+    EXPECT_EQ(PrintError(kPlugin, janeiroFevereiro({{"pCodigoEmpresa", "1;x"}})),
+              "pCodigoEmpresa (Empresas): Inclusão inválida: '1;x'");
 }
 
 TEST_F(MonthlyUserHours, NothingPrintsWithoutTimeAndOnlyHeadingsForAnotherType) {

@@ -221,6 +221,21 @@ TEST(HostCommands, AReportWithoutSectionsSaysSoAfterItsMessages) {
     EXPECT_EQ(printed.err, "Mensagem\nAviso: " + warning + "\n");
 }
 
+// The notice that nothing matched belongs to a run without error: after an error, in either
+// format, the messages are the run's last word.
+TEST(HostCommands, NoNoticeThatNothingMatchedFollowsAnError) {
+    const TestDatabase database{"atasocio.sql"};
+    const std::string run = "print vLumORLancamentoPorUsuarioMensal --db " + database.Path() +
+                            " -p pDataIni=01/01/1900 -p pDataFim=31/12/2099";
+    const std::string limit = "Limite máximo de meses excedido. (máximo 12 meses)";
+    const Outcome text = vlum(run);
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.err, "Mensagem\nErro: " + limit + "\n");
+    const Outcome transcript = vlum(run + " --format transcript");
+    EXPECT_EQ(transcript.status, 1);
+    EXPECT_EQ(transcript.err, "{\"message\":{\"kind\":0,\"text\":\"" + limit + "\"}}\n");
+}
+
 // A report without parameters says so, where a report with them lists them.
 TEST(HostCommands, ParamsSaysWhenAReportHasNone) {
     for (const std::string plugin : {"vLumORContato", "vLumORContatoHistorico", "vLumORDoctoEstabEmit",

@@ -62,7 +62,14 @@ const std::vector<RefusedCase> kRefused = {
     {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pTipo=" + std::string(100, '9'), 1,
      "pTipo (Tipo): '" + std::string(80, '9') + "…' não é um valor inteiro válido"},
     {"vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p pCodigoEmpresa=1," + repeated("ç", 90), 1,
-     "Inclusão inválida: '1," + repeated("ç", 78) + "…'"},
+     "pCodigoEmpresa (Empresas): Inclusão inválida: '1," + repeated("ç", 78) + "…'"},
+    // An inclusion text that is none names its parameter, as a date does.
+    {"vLumORLancamentoPorUsuarioMensal", kHoras + " -p pCodigoEmpresa=abc", 1,
+     "pCodigoEmpresa (Empresas): Inclusão inválida: 'abc'"},
+    {"vLumORLancamentoPorUsuarioMensal", kHoras + " -p pCodigoEstab=abc", 1,
+     "pCodigoEstab (Estabelecimentos): Inclusão inválida: 'abc'"},
+    {"vLumORAtaSocio", "-p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025 -p pCodigoEstab=9-5", 1,
+     "pCodigoEstab (Estabelecimentos): Inclusão inválida: '9-5'"},
 };
 
 }  // namespace
@@ -96,6 +103,47 @@ TEST_F(HostParameters, RefusedThroughTheLibraryToo) {
         }
         EXPECT_EQ(PrintError(c.plugin, values), c.message) << c.parameters;
     }
+}
+
+// A control character typed in a value is refused, naming what it was typed for and showing
+// the character as "?": anywhere but a TAB, CR or LF at either end, which are blanks there.
+TEST_F(HostParameters, AControlCharacterInATypedValueIsRefused) {
+    const std::string acomp = "print vLumORAcompHorasTrabUsuarioMensal --db " + database.Path() + " --out " + out + " ";
+    const std::string control = " contém um caractere de controle\n";
+    const struct {
+        std::string arguments;  // after "vlum", as shell words
+        std::string message;    // standard error
+    } refused[] = {
+        {acomp + "-p 'pDataIni=\x1B[2J' -p pDataFim=28/02/2025", "pDataIni (Competência inicial): '?[2J'" + control},
+        {acomp + "-p 'pDataIni=\x01" "01/01/2025\x1B' -p pDataFim=28/02/2025",
+         "pDataIni (Competência inicial): '?01/01/2025?'" + control},
+        {acomp + kHoras + " -p 'pCodigoEmpresa=\x01\x1B'", "pCodigoEmpresa (Empresas): '??'" + control},
+        {acomp + kHoras + " -p 'pCodigoEmpresa=1\xC2\x9B" "2'", "pCodigoEmpresa (Empresas): '1?2'" + control},
+        {acomp + kHoras + " -p 'pCodigoEmpresa=1;\t2'", "pCodigoEmpresa (Empresas): '1;?2'" + control},
+        {acomp + kHoras + " -p 'pTipo=2\x7F'", "pTipo (Tipo): '2?'" + control},
+        {acomp + "-p 'pDataIni=01/01\r\n/2025' -p pDataFim=28/02/2025",
+         "pDataIni (Competência inicial): '01/01??/2025'" + control},
+        {acomp + kHoras + " -g 'gCodigoEmpresaAtiva=1\x1B'", "gCodigoEmpresaAtiva: '1?'" + control},
+        {"dialog vLumORAcompHorasTrabUsuarioMensal -p 'pDataIni=\x1B[2J'", "pDataIni (Competência inicial): '?[2J'" + control},
+        {"dialog vLumORAtaSocio --action actConfiguracao --conf '1/1=5,10,1\x1B'", "--conf: '1/1=5,10,1?'" + control},
+    };
+    for (const auto& c : refused) {
+        const Outcome run = vlum(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_EQ(run.err, c.message) << c.arguments;
+        EXPECT_EQ(run.out, "") << c.arguments;
+        EXPECT_TRUE(std::filesystem::is_empty(directory.Path())) << c.arguments;
+    }
+
+    // Values of a script saved with CRLF line ends print as the values without them.
+    Outcome plain = print("vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p 'pCodigoEmpresa=1;2'");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::string expected = ReadFile(out);
+    Outcome crlf = print("vLumORAcompHorasTrabUsuarioMensal",
+                         "-p 'pDataIni=01/01/2025\r' -p 'pDataFim=\t28/02/2025\r\n' -p 'pCodigoEmpresa=1;2\r\n' "
+                         "-g 'gCodigoEmpresaAtiva=1\r\n'");
+    ASSERT_EQ(crlf.status, 0) << crlf.err;
+    EXPECT_EQ(ReadFile(out), expected);
 }
 
 TEST(ParameterCheck, FloatsOptionalsAndOtherValues) {
@@ -163,7 +211,8 @@ TEST(ParameterCheck, WhatTheReportReceives) {
         {TkqdParamKind::String, " ;2", " ;2"},
         {TkqdParamKind::String, " 2 ", " 2 "},
     };
-    for (const auto& c : typed) EXPECT_EQ(TypedValue(c.kind, c.typed), c.received) << "'" << c.typed << "'";
+    for (const auto& c : typed)
+        EXPECT_EQ(TypedValue(TkqdParamItem("pValor", c.kind, ""), c.typed), c.received) << "'" << c.typed << "'";
 
     const ParameterDefinition closed{"pOpcao", TkqdParamKind::String, "Opção", "", false, {{"1", "Um"}, {"2", "Dois"}}, false};
     const ParameterDefinition open{"pLivre", TkqdParamKind::String, "Livre", "", false, {{"1", "Um"}}, true};
@@ -204,6 +253,9 @@ TEST(HostDialog, RefusesWhatThePrintRefusesAndTrims) {
     Outcome date = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p pDataIni=31/02/2025");
     EXPECT_EQ(date.status, 1);
     EXPECT_NE(date.err.find("pDataIni (Competência inicial): '31/02/2025' não é uma data válida"), std::string::npos);
+    Outcome inclusion = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p pCodigoUsuario=1-");
+    EXPECT_EQ(inclusion.status, 1);
+    EXPECT_EQ(inclusion.err, "pCodigoUsuario (Usuários): Inclusão inválida: '1-'\n");
     Outcome trimmed = vlum("dialog vLumORAcompHorasTrabUsuarioMensal -p 'pTipo= 1 ' -p 'pDataIni= 1/3/25'");
     ASSERT_EQ(trimmed.status, 0) << trimmed.err;
     EXPECT_NE(trimmed.out.find("pTipo=1 obrigatório=sim"), std::string::npos) << trimmed.out;

@@ -53,6 +53,9 @@ const std::vector<StoredCase> kStored = {
     {"update CUSTOESCRITFIXO set VALORCUSTO = 'abc' where VALORCUSTO is not null",
      "vLumORCustoEscritFixoDepartamento -p pData=01/03/2025",
      "Valor 'abc' da coluna ValorCusto não é um número válido.\n"},
+    // A column the query computes has no declared type: the report reads the number itself.
+    {"update CUSTOESCRIT set VALORCUSTO = 'abc' where TIPOCUSTOESCRIT = 2", "vLumORCustoEscrit",
+     "Valor 'abc' da coluna ValorCusto não é um número válido.\n"},
     {"update TEMPOUSO set TEMPOUSO = 1e17",
      "vLumORAcompHorasTrabUsuarioMensal -p pDataIni=01/01/2025 -p pDataFim=28/02/2025",
      "Soma grande demais para o relatório: passa de 9223372036854775807.\nComando: select T.CODIGOUSUARIO"},
@@ -69,10 +72,10 @@ const std::string kA10000 = std::string(10000, 'a');
 
 const std::vector<TypedCase> kTyped = {
     {"print vLumORCustoEscritEmpresaDpto --db DB -p 'pDataIni=01\x1B[2J' -p pDataFim=31/03/2025", 1,
-     "pDataIni (Data inicial): '01?[2J' não é uma data válida\n"},
+     "pDataIni (Data inicial): '01?[2J' contém um caractere de controle\n"},
     {"print vLumORAcompHorasTrabUsuarioMensal --db DB -p pDataIni=01/01/2025 -p pDataFim=28/02/2025 "
      "-p 'pCodigoEmpresa=1\xC2\x9B" "2J'",
-     1, "Inclusão inválida: '1?2J'\n"},
+     1, "pCodigoEmpresa (Empresas): '1?2J' contém um caractere de controle\n"},
     {"print vLumORContato --db DB -p p" + kA10000 + "=1", 2,
      "vlum: o relatório vLumORContato não tem o parâmetro 'p" + kA80.substr(1) + "'\nuso:"},
     {"dialog vLumORAtaSocio --action actConfiguracao --conf " + kA10000, 2,

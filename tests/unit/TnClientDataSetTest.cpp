@@ -137,6 +137,24 @@ TEST(TnClientDataSetFields, WritesConvertToTheFieldType) {
     EXPECT_EQ(Utf8Length(name.AsString()), 10u);
 }
 
+// A text that is no number (or date), written to a field of that type or read as one, is
+// refused naming the field, as a stored value is.
+TEST(TnClientDataSetFields, ATextThatIsNoNumberNamesTheField) {
+    auto table = MakeTable({{1, 1, "abc"}});
+    const TField& name = *table->FieldByName("NOME");
+    EXPECT_EQ(MessageOf([&] { name.AsFloat(); }), "Valor 'abc' da coluna NOME não é um número válido.");
+    EXPECT_EQ(MessageOf([&] { name.AsInteger(); }), "Valor 'abc' da coluna NOME não é um número inteiro válido.");
+    EXPECT_EQ(MessageOf([&] { name.AsLargeInt(); }), "Valor 'abc' da coluna NOME não é um número inteiro válido.");
+    EXPECT_EQ(MessageOf([&] { name.AsDateTime(); }), "Valor 'abc' da coluna NOME não é uma data válida.");
+    table->Edit();
+    EXPECT_EQ(MessageOf([&] { table->FieldByName("CODIGO")->SetAsString("cinco"); }),
+              "Valor 'cinco' da coluna CODIGO não é um número inteiro válido.");
+    EXPECT_EQ(MessageOf([&] { table->FieldByName("VALOR")->SetAsString("1,5x"); }),
+              "Valor '1,5x' da coluna VALOR não é um número válido.");
+    EXPECT_EQ(MessageOf([&] { table->FieldByName("DATA")->SetAsString("31/02/2024"); }),
+              "Valor '31/02/2024' da coluna DATA não é uma data válida.");
+}
+
 TEST(TnClientDataSetFields, TextIsCutToTheSizeInCharacters) {
     TnClientDataSet table;
     table.FieldDefs().Add("SIGLA", TFieldType::ftString, 2);
