@@ -31,6 +31,7 @@ std::string tidiedName(std::string name) {
     return tidied;
 }
 
+// Why the database could not be opened, in the user's words, for the system's error number.
 std::string openFailure(int error) {
     if (std::string lookup = PathLookupFailure(error); !lookup.empty()) return lookup;
     switch (error) {
@@ -45,6 +46,10 @@ struct CloseDatabase {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 
+struct CloseDirectory {
+    void operator()(DIR* directory) const { closedir(directory); }
+};
+
 }  // namespace
 
 DatabaseIdentity::DatabaseIdentity(std::string name) : name_(std::move(name)), refusal_(lookUp()) {
@@ -52,13 +57,14 @@ DatabaseIdentity::DatabaseIdentity(std::string name) : name_(std::move(name)), r
         files_ = DatabaseFiles(realPath_, device_, inode_);
         return;
     }
+    // What is no regular file has its real path already; a name refused as spelled, the real
+    // path of the name SQLite would tidy it into.
     int error = 0;
-    std::string tidied = realPath(name_, error);
-    if (tidied.empty()) tidied = realPath(tidiedName(name_), error);
-    if (tidied.empty()) return;
+    const std::string real = realPath_.empty() ? realPath(tidiedName(name_), error) : realPath_;
+    if (real.empty()) return;
     struct stat file {};  // left zero, as no file is, when none is there
-    stat(tidied.c_str(), &file);
-    files_ = DatabaseFiles(tidied, file.st_dev, file.st_ino);
+    stat(real.c_str(), &file);
+    files_ = DatabaseFiles(real, file.st_dev, file.st_ino);
 }
 
 std::string DatabaseIdentity::lookUp() {
@@ -97,7 +103,7 @@ sqlite3* DatabaseIdentity::OpenReadOnly() const {
 
 // In increasing order, but the one that reads the list.
 std::vector<int> DatabaseIdentity::openDescriptors() const {
-    const std::unique_ptr<DIR, decltype(&closedir)> list(opendir("/proc/self/fd"), &closedir);
+    const std::unique_ptr<DIR, CloseDirectory> list(opendir("/proc/self/fd"));
     if (!list) refuse("não foi possível listar os arquivos abertos do programa (/proc/self/fd): " + SystemReason(errno));
     std::vector<int> descriptors;
     while (const dirent* entry = readdir(list.get()))

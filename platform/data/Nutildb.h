@@ -27,7 +27,7 @@ public:
     // no link or directory switched meanwhile; DatabaseIdentity::OpenReadOnly). EDatabaseError
     // naming the database when it cannot be opened.
     explicit TnConexao(const DatabaseIdentity& database);
-    // The same for the database path leads to, looked up here.
+    // The same for the database that path leads to, looked up here.
     explicit TnConexao(const std::string& path);
     ~TnConexao();
     TnConexao(const TnConexao&) = delete;
