@@ -1,6 +1,7 @@
 #include "platform/data/DatabaseIdentity.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -46,6 +47,22 @@ struct CloseDatabase {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 
+// SQLite's open(2), told never to wait: a FIFO switched in after the look-up opens at once, and
+// the check after the open refuses it, where a plain open would wait for a writer for ever.
+// O_NONBLOCK changes nothing for a regular file.
+int openWithoutWaiting(const char* path, int flags, int mode) { return open(path, flags | O_NONBLOCK, mode); }
+
+// Installed once, for every file SQLite opens on this system (its unix file systems share one
+// table of system calls).
+void sqliteOpensWithoutWaiting() {
+    static const int installed = [] {
+        sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
+        return vfs ? vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openWithoutWaiting))
+                    : SQLITE_NOTFOUND;
+    }();
+    if (installed != SQLITE_OK) throw EDatabaseError("O SQLite não deixou trocar a sua chamada de abertura de arquivos.");
+}
+
 struct CloseDirectory {
     void operator()(DIR* directory) const { closedir(directory); }
 };
@@ -86,6 +103,7 @@ void DatabaseIdentity::Check() const {
 
 sqlite3* DatabaseIdentity::OpenReadOnly() const {
     Check();
+    sqliteOpensWithoutWaiting();
     const std::vector<int> before = openDescriptors();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(realPath_.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);

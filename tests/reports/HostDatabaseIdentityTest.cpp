@@ -107,21 +107,28 @@ TEST_F(HostDatabaseIdentity, TheNameIsLookedUpOnceWhateverTheLinkLeadsToLater) {
 }
 
 // d1 and d2 exchanged while SQLite opens d1/x.db, and back: SQLite opens d2's x.db, which --out
-// names. The run ends naming the database before it reads anything, and writes nothing.
+// names. The run ends naming the database before it reads anything, and writes nothing. A FIFO
+// switched in for d1/x.db at the open does not hold the run waiting for a writer.
 TEST_F(HostDatabaseIdentity, AFileSwitchedInAtTheOpenIsRefused) {
-    const std::string d1 = directory / "d1", d2 = directory / "d2";
+    const std::string d1 = directory / "d1", d2 = directory / "d2", fifo = directory / "banco.fifo";
     fs::create_directory(d1);
     fs::create_directory(d2);
     fs::rename(directory / "a.db", d1 + "/x.db");
     fs::rename(directory / "b.db", d2 + "/x.db");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string marked = ReadFile(d2 + "/x.db");
-    const Outcome outcome = runWithin(printing(d1 + "/x.db", d2 + "/x.db"), exchanging(d1, d2, "open"));
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err, "Não foi possível abrir o banco de dados '" + d1 +
-                               "/x.db': o arquivo foi trocado por outro durante a abertura.\n");
+    const std::string refusal = "Não foi possível abrir o banco de dados '" + d1 + "/x.db': ";
+    const Outcome directories = runWithin(printing(d1 + "/x.db", d2 + "/x.db"), exchanging(d1, d2, "open"));
+    EXPECT_EQ(directories.status, 1);
+    EXPECT_EQ(directories.err, refusal + "o arquivo foi trocado por outro durante a abertura.\n");
     EXPECT_EQ(ReadFile(d2 + "/x.db"), marked);
-    EXPECT_EQ(fs::directory_iterator(d2)->path().filename(), "x.db");
     EXPECT_EQ(std::distance(fs::directory_iterator(d2), fs::directory_iterator()), 1);
+    const Outcome aFifo = runWithin(printing(d1 + "/x.db", d2 + "/r.txt"), exchanging(d1 + "/x.db", fifo, "open"));
+    EXPECT_EQ(aFifo.status, 1);
+    // SQLite reads the file's header as it opens it, and a FIFO gives none: the reason may be
+    // that read's as well as the check's after it.
+    EXPECT_EQ(aFifo.err.rfind(refusal, 0), 0u) << aFifo.err;
+    EXPECT_FALSE(fs::exists(d2 + "/r.txt"));
 }
 
 // A FIFO, a socket, a device or a directory is no database: refused before the open, which
