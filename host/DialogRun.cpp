@@ -91,7 +91,7 @@ private:
 
     void imprimir() {
         CheckParameters(definition_, report_);
-        OutputFile output("--out", options_.Output, DatabaseFiles(options_.Database));
+        OutputFile output("--out", options_.Output, options_.Database);
         std::unique_ptr<ReportWriter> writer;
         if (options_.Format == "transcript") writer = std::make_unique<TranscriptWriter>(output.Stream());
         else writer = std::make_unique<TextWriter>(output.Stream());

@@ -6,6 +6,7 @@
 #include "host/PluginLibrary.h"
 #include "host/ReportDefinition.h"
 #include "host/ReportRun.h"
+#include "platform/data/DatabaseFiles.h"
 
 // One thing the user does in the dialog, in the order given.
 struct DialogStep {
@@ -21,7 +22,7 @@ struct DialogOptions {
     bool WithForm = true;          // DepoisConfigurar gets the host's window (headless)
     std::string Format = "text";   // of --print
     std::string Output;            // of --print; empty or "-" is standard output
-    std::string Database;          // the open database the prints read, refused as --out
+    DatabaseFiles Database;        // of the open database the prints read, refused as --out
 };
 
 // The parameter dialog without a window: AntesConfigurar, DepoisConfigurar (with the host's

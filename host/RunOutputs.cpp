@@ -76,7 +76,8 @@ void CheckRunOutputs(const std::string& out, bool writesStandardOutput, const st
                      const std::string& definition, const DatabaseFiles& database) {
     std::vector<Output> outputs;
     if (!IsStandardOutput(out)) outputs.push_back({"--out " + out, out, RealFileOf(out)});
-    if (const std::string trace = Nutildb::TnConexao::TracePath(); !trace.empty())
+    // A trace on standard error is standard error, compared with the database's files only.
+    if (const std::string trace = Nutildb::TnConexao::TracePath(); !trace.empty() && !Nutildb::TnConexao::TraceOnStandardError())
         outputs.push_back({"VLUM_SQL_TRACE=" + trace, trace, RealFileOf(trace)});
     if (writesStandardOutput) outputs.push_back({kStandardOutput, "", RealFileOfDescriptor(STDOUT_FILENO)});
     if (!charts.empty()) checkPictures(outputs, charts, definition, database);

@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "db/SchemaTables.h"
 #include "host/ChartPictures.h"
@@ -25,6 +26,7 @@
 #include "host/StandardOutput.h"
 #include "host/TextRenderer.h"
 #include "host/TranscriptRenderer.h"
+#include "platform/data/DatabaseIdentity.h"
 #include "platform/datamodules/nDMDBXDataModel.h"
 
 namespace {
@@ -43,16 +45,10 @@ ReportDefinition definitionFor(const CommandLine& line) {
 }
 
 // The database a print or dialog reads, once it is known to be the office's.
-std::unique_ptr<Nutildb::TnConexao> openOfficeDatabase(const std::string& path) {
-    auto connection = std::make_unique<Nutildb::TnConexao>(path);
-    CheckOfficeDatabase(*connection, path, SchemaTables());
+std::unique_ptr<Nutildb::TnConexao> openOfficeDatabase(const DatabaseIdentity& database) {
+    auto connection = std::make_unique<Nutildb::TnConexao>(database);
+    CheckOfficeDatabase(*connection, database.Name(), SchemaTables());
     return connection;
-}
-
-// The files of the database --db names, the name refused first when it leads to no file, so
-// that nothing is written for a run that cannot open it.
-DatabaseFiles databaseFiles(const std::string& name) {
-    return DatabaseFiles(name.empty() ? name : DatabaseRealPath(name));
 }
 
 // Lists every plug-in that loads; each one that does not goes to stderr with the reason.
@@ -80,22 +76,22 @@ int listPlugins(const CommandLine& line) {
 // The report written out, and with it the pictures of --charts; then its messages on standard
 // error, and the notice that nothing matched when the report printed no section and said no
 // error. Status 1 when the messages hold an error, though what the report printed stands.
-int printReport(const CommandLine& line) {
+int printReport(const CommandLine& line, const DatabaseIdentity& database) {
     PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
     ReportDefinition definition = definitionFor(line);
-    const DatabaseFiles database = databaseFiles(line.Database);
-    CheckRunOutputs(line.Output, IsStandardOutput(line.Output), line.Charts, definition.Name, database);
-    OutputFile output("--out", line.Output, database);
+    database.Check();  // nothing is written for a run that cannot open it
+    CheckRunOutputs(line.Output, IsStandardOutput(line.Output), line.Charts, definition.Name, database.Files());
+    OutputFile output("--out", line.Output, database.Files());
     std::unique_ptr<ReportWriter> writer;
     if (line.Format == "transcript") writer = std::make_unique<TranscriptWriter>(output.Stream());
     else writer = std::make_unique<TextWriter>(output.Stream());
-    const auto connection = openOfficeDatabase(line.Database);
+    const auto connection = openOfficeDatabase(database);
     // A report written to the terminal shows its own progress; the bar would cut into it.
     const bool reportOnTerminal = output.IsStandardOutput() && isatty(STDOUT_FILENO) != 0;
     ProgressBar bar(isatty(STDERR_FILENO) != 0 && !reportOnTerminal);
     std::unique_ptr<ChartPictures> pictures;
     if (!line.Charts.empty())
-        pictures = std::make_unique<ChartPictures>(*writer, line.Charts, definition.Name, database);
+        pictures = std::make_unique<ChartPictures>(*writer, line.Charts, definition.Name, database.Files());
     TkpxPrintSink* sink = pictures ? static_cast<TkpxPrintSink*>(pictures.get()) : writer.get();
     PrintedReport printed = PrintReport(plugin, definition, line.Parameters, bar.Observer(), sink);
     bar.Finish();
@@ -112,14 +108,16 @@ void showParameters(const CommandLine& line) {
     StandardOutput() << DescribeParameters(definitionFor(line));
 }
 
-int runDialog(const CommandLine& line) {
+// database: none without --db.
+int runDialog(const CommandLine& line, const DatabaseIdentity* database) {
     PluginLibrary plugin(ExistingPluginPath(pluginDirectory(line), line.Target));
-    const DatabaseFiles database = databaseFiles(line.Database);
-    CheckRunOutputs(line.Output, true, "", "", database);  // its lines go to standard output; no pictures
-    CheckStandardOutput(database);
+    if (database) database->Check();
+    const DatabaseFiles files = database ? database->Files() : DatabaseFiles();
+    CheckRunOutputs(line.Output, true, "", "", files);  // its lines go to standard output; no pictures
+    CheckStandardOutput(files);
     std::unique_ptr<Nutildb::TnConexao> connection;
-    if (!line.Database.empty()) connection = openOfficeDatabase(line.Database);
-    DialogOptions options{line.DialogSteps, !line.NoForm, line.Format, line.Output, line.Database};
+    if (database) connection = openOfficeDatabase(*database);
+    DialogOptions options{line.DialogSteps, !line.NoForm, line.Format, line.Output, files};
     const DialogResult result = RunDialog(plugin, definitionFor(line), options);
     StandardOutput() << result.Lines;
     return result.ReportedError ? 1 : 0;
@@ -132,13 +130,14 @@ std::string helpText(const CommandLine& line) {
     return line.Target.empty() ? kUsage : CommandHelp(line.Target);
 }
 
-int run(const CommandLine& line) {
+// database: the one --db names, none without it.
+int run(const CommandLine& line, const DatabaseIdentity* database) {
     for (const auto& [name, value] : line.Globals) nDMDBXDataModel::SetGlobal(name, value);
     if (line.Help) StandardOutput() << helpText(line);
     else if (line.Command == "list") return listPlugins(line);
-    else if (line.Command == "print") return printReport(line);
+    else if (line.Command == "print") return printReport(line, *database);
     else if (line.Command == "params") showParameters(line);
-    else if (line.Command == "dialog") return runDialog(line);
+    else if (line.Command == "dialog") return runDialog(line, database);
     else WriteDemoDatabase(line.Target, line.Scale);
     return 0;
 }
@@ -160,8 +159,10 @@ int main(int argc, char** argv) {
         line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
         // Standard error on one of the database's files leaves nowhere safe to say anything,
         // not even why the run stops.
-        if (DatabaseFiles(line.Database).HoldsDescriptor(STDERR_FILENO)) return 1;
-        const int status = run(line);
+        std::optional<DatabaseIdentity> database;
+        if (!line.Database.empty()) database.emplace(line.Database);
+        if (database && database->Files().HoldsDescriptor(STDERR_FILENO)) return 1;
+        const int status = run(line, database ? &*database : nullptr);
         FlushStandardOutput();
         return status;
     } catch (const UsageError& e) {

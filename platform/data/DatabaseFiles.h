@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,27 +10,17 @@
 #include "platform/util/Classes.h"
 #include "platform/util/FilePlace.h"
 
-// The file the connection opens for a database's name: its real path (absolute, every link
-// followed, "." and ".." taken as the system takes them), which SQLite can neither read as a
-// URI nor tidy into another file. A name that does not lead to a file as it is spelled
-// ("base.db/", "nenhum/../base.db", "file:base.db" when no file has that name) is refused:
-// EDatabaseError "Não foi possível abrir o banco de dados 'NAME': REASON.".
-VLUM_API std::string DatabaseRealPath(const std::string& name);
-
-// "Não foi possível abrir o banco de dados 'NAME': REASON.", the reason told from the system's
-// error number ("o arquivo não existe", "é um diretório", "sem permissão para lê-lo", ...).
-VLUM_API EDatabaseError DatabaseOpenError(const std::string& name, int error);
-
-// The files SQLite keeps for the database the connection opens for a name, which no output of a
-// run may write: the database itself and its rollback journal, WAL and shared-memory files,
-// which SQLite names after the database's real file and keeps in that file's directory, whether
-// they exist yet or not. None for an empty name. A name that leads to no file as it is spelled,
-// which the connection refuses, has those of the file SQLite would tidy it into ("base.db/",
-// "nenhum/../base.db" and "file:base.db" give base.db's), so that not even the refusal writes
-// one of them.
+// The files SQLite keeps for a database, which no output of a run may write: the database
+// itself and its rollback journal, WAL and shared-memory files, which SQLite names after the
+// database's real file and keeps in that file's directory, whether they exist yet or not. The
+// database is the file opened (DatabaseIdentity), by its device and inode; the others are looked
+// up by their names when asked. None for a run without a database.
 class VLUM_API DatabaseFiles {
 public:
-    explicit DatabaseFiles(const std::string& database);
+    DatabaseFiles() = default;
+    // realPath: the database's real path (absolute, no link in it); device and inode: the file
+    // there that the connection opens.
+    DatabaseFiles(const std::string& realPath, dev_t device, ino_t inode);
 
     // EDatabaseError "WHAT é o próprio banco de dados: nada será gravado nele." (or "o arquivo
     // de journal", "o arquivo WAL", "o arquivo de memória compartilhada do banco de dados")
@@ -40,6 +33,9 @@ public:
     bool Holds(const std::string& path) const { return find(path) != nullptr; }
     // Whether the descriptor is open on one of them.
     bool HoldsDescriptor(int descriptor) const { return findDescriptor(descriptor) != nullptr; }
+    // Whether that device and inode is one of them that exists now: the database opened, or its
+    // journal, WAL or shared-memory file.
+    bool HoldsFile(dev_t device, ino_t inode) const { return findFile(device, inode) != nullptr; }
 
 private:
     struct File {
@@ -49,7 +45,10 @@ private:
     };
     const File* find(const std::string& path) const;
     const File* findDescriptor(int descriptor) const;
+    const File* findFile(dev_t device, ino_t inode) const;
     [[noreturn]] static void refuse(const std::string& what, const File& file);
 
     std::vector<File> files_;  // the database first
+    dev_t device_ = 0;         // the database opened
+    ino_t inode_ = 0;
 };

@@ -14,6 +14,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class DatabaseIdentity;
 
 namespace Nutildb {
 
@@ -22,8 +23,11 @@ namespace Nutildb {
 // destroyed, in any order. Connections are opened and used on one thread.
 class VLUM_API TnConexao {
 public:
-    // Opens the database read-only: the file DatabaseRealPath gives for path, exactly that one
-    // (no URI, no link swapped in meanwhile). EDatabaseError naming path when it cannot be opened.
+    // Opens the database read-only: the file the identity looked up, exactly that one (no URI,
+    // no link or directory switched meanwhile; DatabaseIdentity::OpenReadOnly). EDatabaseError
+    // naming the database when it cannot be opened.
+    explicit TnConexao(const DatabaseIdentity& database);
+    // The same for the database that path leads to, looked up here.
     explicit TnConexao(const std::string& path);
     ~TnConexao();
     TnConexao(const TnConexao&) = delete;
@@ -36,10 +40,13 @@ public:
     // connection is appended to it with its bound values written in, ending in ";", so that
     // `sqlite3 -readonly DB < FILE` replays the queries of a run. The trace may not be the
     // database nor one of its journal, WAL and shared-memory files (DatabaseFiles): refused
-    // before it is opened. EDatabaseError naming the file and the system's reason when it
-    // cannot be opened or written.
+    // before it is opened. A trace on standard error's own file ("/dev/stderr", or the file
+    // descriptor 2 is open on) is standard error: written through descriptor 2 itself, sharing
+    // its offset, so that `>log 2>&1` keeps both whole. EDatabaseError naming the file and the
+    // system's reason when it cannot be opened or written.
     void Trace(sqlite3_stmt* statement);
     static std::string TracePath();  // VLUM_SQL_TRACE; empty when unset
+    static bool TraceOnStandardError();  // whether VLUM_SQL_TRACE names standard error's file
 
 private:
     struct CloseDatabase {
@@ -49,7 +56,8 @@ private:
         void operator()(std::FILE* file) const;
     };
     std::unique_ptr<sqlite3, CloseDatabase> db_;
-    std::unique_ptr<std::FILE, CloseFile> trace_;
+    std::unique_ptr<std::FILE, CloseFile> openedTrace_;  // a trace in a file of its own
+    std::FILE* trace_ = nullptr;                         // openedTrace_ or stderr; none without a trace
     std::string tracePath_;
     TnConexao* previous_ = nullptr;
 };

@@ -1,10 +1,12 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/data/DatabaseFiles.h"
+#include "platform/data/DatabaseIdentity.h"
 #include "platform/data/FuncoesSql.h"
 #include "platform/data/Nutildb.h"
 #include "platform/util/Classes.h"
@@ -30,18 +32,20 @@ TnConexao* current = nullptr;
 void TnConexao::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void TnConexao::CloseFile::operator()(std::FILE* file) const { std::fclose(file); }
 
-TnConexao::TnConexao(const std::string& path) {
-    const std::string real = DatabaseRealPath(path);
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(real.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
-    db_.reset(raw);
-    if (rc != SQLITE_OK) throw DatabaseOpenError(path, raw != nullptr ? sqlite3_system_errno(raw) : 0);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    RegistrarFuncoesSql(raw);
+TnConexao::TnConexao(const std::string& path) : TnConexao(DatabaseIdentity(path)) {}
+
+TnConexao::TnConexao(const DatabaseIdentity& database) : db_(database.OpenReadOnly()) {
+    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    RegistrarFuncoesSql(db_.get());
     if (std::string trace = TracePath(); !trace.empty()) {
-        DatabaseFiles(path).CheckPath("O arquivo de rastreio de SQL '" + trace + "'", trace);
-        trace_.reset(std::fopen(trace.c_str(), "a"));
-        if (!trace_) traceFailure("abrir", trace, errno);
+        database.Files().CheckPath("O arquivo de rastreio de SQL '" + trace + "'", trace);
+        if (TraceOnStandardError()) {
+            trace_ = stderr;
+        } else {
+            openedTrace_.reset(std::fopen(trace.c_str(), "a"));
+            if (!openedTrace_) traceFailure("abrir", trace, errno);
+            trace_ = openedTrace_.get();
+        }
         tracePath_ = std::move(trace);
     }
     previous_ = current;
@@ -59,7 +63,7 @@ void TnConexao::Trace(sqlite3_stmt* statement) {
     if (!trace_) return;
     char* expanded = sqlite3_expanded_sql(statement);
     if (!expanded) throw EDatabaseError("Não foi possível rastrear o comando SQL.");
-    const bool written = std::fprintf(trace_.get(), "%s;\n", expanded) >= 0 && std::fflush(trace_.get()) == 0;
+    const bool written = std::fprintf(trace_, "%s;\n", expanded) >= 0 && std::fflush(trace_) == 0;
     const int error = errno;
     sqlite3_free(expanded);
     if (!written) traceFailure("gravar", tracePath_, error);
@@ -68,6 +72,12 @@ void TnConexao::Trace(sqlite3_stmt* statement) {
 std::string TnConexao::TracePath() {
     const char* trace = std::getenv("VLUM_SQL_TRACE");
     return trace ? trace : "";
+}
+
+bool TnConexao::TraceOnStandardError() {
+    struct stat trace {}, error {};
+    return stat(TracePath().c_str(), &trace) == 0 && fstat(STDERR_FILENO, &error) == 0 && trace.st_dev == error.st_dev &&
+           trace.st_ino == error.st_ino;
 }
 
 TnConexao& TnConexao::Atual() {

@@ -189,7 +189,7 @@ TEST(ChartRendering, PicturesAreWrittenOnlyWhenCommitted) {
     report.Layout().AddSection(8, 1);
     report.Layout().AddChart(8, "Gráfico1", 1).Chart().GetSeries(0).Add(1, "Um");
     {
-        ChartPictures figuras(escritor, directory.Path(), "Definicao", DatabaseFiles("banco.db"));
+        ChartPictures figuras(escritor, directory.Path(), "Definicao", DatabaseFiles());
         report.SetPrintSink(&figuras);
         report.RepPrintSection(8);
         report.RepPrintSection(8);
@@ -199,7 +199,7 @@ TEST(ChartRendering, PicturesAreWrittenOnlyWhenCommitted) {
     EXPECT_TRUE(fs::exists(directory / "Definicao-1.svg"));
     EXPECT_TRUE(fs::exists(directory / "Definicao-2.svg"));
     EXPECT_NE(texto.str().find("Um"), std::string::npos);  // the writer had the sections too
-    EXPECT_THROW(ChartPictures(escritor, directory / "nenhum", "Definicao", DatabaseFiles("banco.db")), Exception);
+    EXPECT_THROW(ChartPictures(escritor, directory / "nenhum", "Definicao", DatabaseFiles()), Exception);
 }
 
 TEST(ChartRendering, PrintWritesAPicturePerChartOnlyWhenTheRunSucceeds) {
