@@ -4,12 +4,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/data/DatabaseIdentity.h"
 #include "platform/data/FuncoesSql.h"
 #include "platform/data/Nutildb.h"
 #include "platform/util/Classes.h"
+#include "platform/util/PathFailure.h"
 
 namespace Nutildb {
 
@@ -24,7 +24,7 @@ TnConexao* current = nullptr;
 // "Não foi possível ACTION o arquivo de rastreio de SQL 'FILE': REASON."
 [[noreturn]] void traceFailure(const std::string& action, const std::string& path, int error) {
     throw EDatabaseError("Não foi possível " + action + " o arquivo de rastreio de SQL '" + path + "': " +
-                         std::strerror(error) + ".");
+                         SystemReason(error) + ".");
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -74,7 +72,7 @@ TEST(SqlTrace, ATraceThatCannotBeWrittenNamesTheFileAndTheReason) {
         ADD_FAILURE() << missing << " was opened";
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(std::string(e.what()), "Não foi possível abrir o arquivo de rastreio de SQL '" + missing +
-                                             "': " + std::strerror(ENOENT) + ".");
+                                             "': o arquivo não existe.");
     }
     setenv("VLUM_SQL_TRACE", "/dev/full", 1);
     try {
@@ -82,8 +80,7 @@ TEST(SqlTrace, ATraceThatCannotBeWrittenNamesTheFileAndTheReason) {
         Nutildb::ExecutarSQL("select CODIGO from T");
         ADD_FAILURE() << "the trace was written";
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("Não foi possível gravar o arquivo de rastreio de SQL '/dev/full': ") +
-                                             std::strerror(ENOSPC) + ".");
+        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar o arquivo de rastreio de SQL '/dev/full': não há espaço livre no disco.");
     }
     unsetenv("VLUM_SQL_TRACE");
 }
