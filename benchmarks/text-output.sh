@@ -38,7 +38,7 @@ titulo=$(python3 -c 'print("\u0301" * 60000)')
 all_dates=(-p pDataInicial=01/01/1900 -p pDataFinal=31/12/2099)
 declare -a cases=(
   "vLumORCustoAcompMensal|demo|${all_dates[*]}"
-  "vLumORDptoEmpresaCustoEscrit|demo20|-p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025"
+  "vLumORDptoEmpresaCustoEscrit|demo20|-p pDataIni=01/01/2025 -p pDataFim=31/12/2025"
   "vLumORContatoHistorico|longo|"
   "vLumORContatoHistorico|acentos|"
   "vLumORAtaSocio|palavra|${all_dates[*]}"
