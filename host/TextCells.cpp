@@ -1,12 +1,13 @@
 #include "host/TextCells.h"
 
+#include <algorithm>
+
 #include "platform/util/TextColumns.h"
 #include "platform/util/Utf8Text.h"
 
-#include <algorithm>
-
 namespace {
 
+// Whether the text is printable ASCII only, which shows as it is, a column a character.
 bool isPlainAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
@@ -87,8 +88,8 @@ void TextCells::AddPlain(std::string_view text) { cells_.append(text.begin(), te
 
 TextCells ShownCells(std::string_view text, std::size_t width, bool* wider) {
     TextCells cells;
-    // Printable ASCII shows as it is, a column a character; a character that follows it in the
-    // text could join the last one that fits only when it is not ASCII.
+    // The character after the last that fits could join it only when it is not ASCII: printable
+    // ASCII up to it is copied as it is.
     const std::string_view head = width < text.size() ? text.substr(0, width + 1) : text;
     if (isPlainAscii(head)) {
         cells.AddPlain(head.substr(0, width));
