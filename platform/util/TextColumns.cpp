@@ -62,7 +62,10 @@ bool ShownCharacters::Next() {
     codes_.assign(1, first);
     last_ = first;
     breakState_ = 0;
-    while (end_ < text_.size() && codes_.size() <= kMaxJoined) {
+    // A character that begins with a mark has no base to count apart: no more than kMaxJoined
+    // marks in a row, in all.
+    const size_t most = kMaxJoined + (property(first).combining_class == 0 ? 1 : 0);
+    while (end_ < text_.size() && codes_.size() < most) {
         const char32_t next = ReaderCharacter(text_, end_, length);
         if (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_), static_cast<utf8proc_int32_t>(next),
                                              &breakState_))
@@ -71,7 +74,7 @@ bool ShownCharacters::Next() {
         last_ = next;
         end_ += length;
     }
-    full_ = codes_.size() > kMaxJoined;
+    full_ = codes_.size() == most;
     return true;
 }
 

@@ -49,6 +49,7 @@ TEST(TextColumns, ACharacterIsWhatAReaderTakesForOne) {
         {"a byte that is not UTF-8 as ?", "a\xFF", "a?", 2},
         {"thirty marks stay with their letter", "a" + kAcentos, "á" + times(29, "\u0301"), 1},
         {"each mark past thirty as ?", "a" + kAcentos + "\u0301\u0323", "á" + times(29, "\u0301") + "??", 3},
+        {"thirty marks at most without a letter", "\u0301" + kAcentos + "\u0301", " " + kAcentos + "??", 3},
         {"marks out of order past thirty", "A" + kAcentos + times(3, "\u0323"), "Á" + times(29, "\u0301") + "???", 4},
     };
     for (const CasoLargura& caso : casos) {
@@ -104,5 +105,5 @@ TEST(TextColumns, LongTextsTakeTimeInProportionToTheirLength) {
     EXPECT_EQ(linhas[1], std::string(80, 'x'));
     const std::string marcas = "A" + times(15'000, "\u0301") + times(15'000, "\u0323");
     EXPECT_EQ(ShownText(marcas), "Á" + times(29, "\u0301") + std::string(29'970, '?'));
-    EXPECT_EQ(QuebrarLinhas(marcas, 80).size(), 273u);  // 110 code points a line
+    EXPECT_EQ(QuebrarLinhas(marcas, 80).size(), 276u);  // 110 code points, then 109 a line
 }
