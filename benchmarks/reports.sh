@@ -16,13 +16,7 @@ vlum=$build/bin/vlum
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-missing=()
-command -v sqlite3 > /dev/null || missing+=(sqlite3)
-[ -x /usr/bin/time ] || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then echo "faltam os pacotes ${missing[*]}: apt-get install ${missing[*]}" >&2; exit 1; fi
-  apt-get install -y -qq "${missing[@]}" > /dev/null
-fi
+source "$root/benchmarks/tools.sh"
 
 for scale in 10 50; do "$vlum" demo-db "$work/demo$scale.db" --scale "$scale"; done
 
@@ -48,9 +42,6 @@ for p in json.load(open(sys.argv[1])).get("parameters", []):
         print(f"-p {name}=01/03/2025")
 PY
 }
-
-# Median of the numbers on standard input.
-median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 
 # "seconds kilobytes" of one run of the command; nothing, and its status, when it fails.
 measure() { /usr/bin/time -f "%e %M" -o "$work/time" "$@" > /dev/null 2> "$work/err" && cat "$work/time"; }

@@ -1,6 +1,6 @@
 #include "host/BookPageRows.h"
 
-#include "host/TextRenderer.h"
+#include "host/TextCells.h"
 
 std::string BookPageRows(TnFrmDlgConfLivroFolha& dialog) {
     TnClientDataSet& rows = dialog.Tabela();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/ChartText.h"
-#include "platform/util/SysUtils.h"
+#include "platform/util/TextColumns.h"
 #include "platform/util/Utf8Text.h"
 
 namespace {
@@ -57,8 +57,8 @@ void text(std::ostringstream& out, const char* kind, int x, int y, const std::st
     out << ">" << escaped(content) << "</text>\n";
 }
 
-// Room a text takes: 1 em a character, enough for the widest capitals.
-int room(const std::string& content) { return static_cast<int>(Utf8Length(Utf8Replacing(content))) * kSvgEm; }
+// Room a text takes: 1 em a column of the text output, enough for the widest capitals.
+int room(const std::string& content) { return static_cast<int>(TextColumns(content)) * kSvgEm; }
 
 // The lines of the section's captions, each caption's lines in turn, leaving out empty ones.
 std::vector<std::string> sectionLines(const TkpxPairs& captions) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/TextCells.h"
+#include "platform/util/TextColumns.h"
 
 namespace {
 
 // The text followed by blanks up to `width` columns of the text output.
 std::string padded(const std::string& text, size_t width) {
-    const size_t columns = DisplayWidth(text);
+    const size_t columns = TextColumns(text);
     return columns >= width ? text : text + std::string(width - columns, ' ');
 }
 
@@ -28,7 +28,7 @@ std::vector<std::string> ChartTextLines(const TkpxChartSnapshot& chart) {
     for (const TkpxChartSeriesShot& series : chart.Series) {
         size_t legendWidth = 0;
         for (const TkpxChartPoint& point : series.Points)
-            legendWidth = std::max(legendWidth, DisplayWidth(chart.LegendText(point)));
+            legendWidth = std::max(legendWidth, TextColumns(chart.LegendText(point)));
         for (const TkpxChartPoint& point : series.Points) {
             const auto bar = static_cast<size_t>(std::lround(BarShare(series, point.Value) * kBarWidth));
             lines.push_back(padded(chart.LegendText(point), legendWidth) + " " +

@@ -1,7 +1,7 @@
 #include "host/FailureMessage.h"
 
-#include "host/TextRenderer.h"
 #include "platform/util/Classes.h"
+#include "platform/util/Utf8Text.h"
 
 std::string FailureMessage(const std::exception& failure, const CommandLine& line) {
     if (const auto* platform = dynamic_cast<const Exception*>(&failure)) return ShownMessage(platform->Message());
@@ -14,6 +14,6 @@ std::string ShownMessage(const std::string& message) {
     std::string shown;
     size_t start = 0;
     for (size_t end = message.find('\n'); end != std::string::npos; start = end + 1, end = message.find('\n', start))
-        shown += ShownText(message.substr(start, end - start)) + "\n";
-    return shown + ShownText(message.substr(start));
+        shown += ReaderText(message.substr(start, end - start)) + "\n";
+    return shown + ReaderText(message.substr(start));
 }

@@ -11,6 +11,7 @@
 // shown as ShownMessage shows it.
 std::string FailureMessage(const std::exception& failure, const CommandLine& line);
 
-// A message as standard error shows it: its line ends kept, each line as the text output shows
-// text (ShownText: a TAB as a blank, every other control character as "?").
+// A message as standard error shows it: its line ends kept, each line as ReaderText shows it (a
+// TAB as a blank, every other character hidden from a reader as "?"), never composed, so that a
+// path it quotes keeps its bytes.
 std::string ShownMessage(const std::string& message);

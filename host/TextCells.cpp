@@ -1,98 +1,117 @@
 #include "host/TextCells.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <new>
-#include <stdexcept>
-
-#include <utf8proc.h>
 
 #include "platform/util/TextColumns.h"
 #include "platform/util/Utf8Text.h"
 
 namespace {
 
-const TextCell kBlank{" ", 1};
-
-// What the output shows of a character: a TAB as a blank, a character hidden from a reader as
-// "?".
-char32_t shown(char32_t code) {
-    if (code == U'\t') return U' ';
-    return IsHiddenFromReader(code) ? U'?' : code;
+// Whether the text is printable ASCII only, which shows as it is, a column a character.
+bool isPlainAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
-
-// The text as valid UTF-8 of the characters the output shows, each byte that begins no valid
-// sequence as one "?" and the bytes after it read afresh.
-std::string shownCharacters(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    char32_t code = 0;
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = Utf8Sequence(text, i, code);
-        AppendUtf8(result, length == 0 ? U'?' : shown(code));
-        i += std::max<size_t>(length, 1);
-    }
-    return result;
-}
-
-// Valid UTF-8 composed to NFC.
-std::string composed(const std::string& text) {
-    utf8proc_uint8_t* result = nullptr;
-    const utf8proc_ssize_t length =
-        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()),
-                     &result, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(result, &std::free);
-    if (length == UTF8PROC_ERROR_NOMEM) throw std::bad_alloc();
-    if (length < 0) throw std::runtime_error(utf8proc_errmsg(length));
-    return std::string(reinterpret_cast<const char*>(result), static_cast<size_t>(length));
-}
-
-bool secondColumn(const TextCell& cell) { return cell.width == 0; }
 
 }  // namespace
 
-TextCells ShownCells(std::string_view text) {
-    const std::string characters = composed(shownCharacters(text));
-    TextCells cells;
-    cells.reserve(characters.size());
-    char32_t code = 0;
-    for (size_t i = 0; i < characters.size();) {
-        const size_t length = Utf8Sequence(characters, i, code);
-        const std::string_view character(characters.data() + i, length);
-        i += length;
-        const int width = CharacterColumns(code);
-        if (width == 0) {
-            if (cells.empty()) cells.push_back(kBlank);
-            (secondColumn(cells.back()) ? cells[cells.size() - 2] : cells.back()).text += character;
-            continue;
+void TextCells::Add(std::string_view character, int columns) {
+    if (columns == 0 && !cells_.empty()) {
+        // Goes with the character before it.
+        const size_t owner = Owner(cells_.size() - 1);
+        if (cells_[owner] < kLaterColumn) {
+            std::string joined;
+            AppendUtf8(joined, cells_[owner]);
+            clusters_.push_back(std::move(joined));
+            cells_[owner] = kCluster + static_cast<char32_t>(clusters_.size() - 1);
         }
-        cells.push_back({std::string(character), width});
-        if (width == 2) cells.push_back({"", 0});
+        clusters_[cells_[owner] - kCluster].append(character);
+        return;
     }
-    return cells;
+    char32_t code = 0;
+    if (character.size() == 1) code = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1 || Utf8Sequence(character, 0, code) == character.size()) {
+        cells_.push_back(code);
+    } else {
+        clusters_.emplace_back(character);
+        cells_.push_back(kCluster + static_cast<char32_t>(clusters_.size() - 1));
+    }
+    for (int later = 1; later < columns; ++later) cells_.push_back(kLaterColumn);
 }
 
-std::size_t DisplayWidth(std::string_view text) { return ShownCells(text).size(); }
-
-TextCells CutCells(TextCells cells, std::size_t width) {
-    if (cells.size() <= width) return cells;
-    cells.resize(width);
-    if (!cells.empty() && cells.back().width == 2) cells.back() = kBlank;
-    return cells;
+std::size_t TextCells::Owner(std::size_t column) const {
+    while (column > 0 && cells_[column] == kLaterColumn) --column;
+    return column;
 }
 
-void PutCells(TextCells& line, std::size_t column, const TextCells& cells) {
+void TextCells::Blank(std::size_t column) {
+    size_t at = Owner(column);
+    do cells_[at++] = U' ';
+    while (at < cells_.size() && cells_[at] == kLaterColumn);
+}
+
+void TextCells::Cut(std::size_t width) {
+    if (cells_.size() <= width) return;
+    if (width > 0 && cells_[width] == kLaterColumn) Blank(width - 1);
+    cells_.resize(width);
+}
+
+void TextCells::Put(std::size_t column, const TextCells& cells) {
     if (cells.empty()) return;
     const size_t end = column + cells.size();
-    if (line.size() < end) line.resize(end, kBlank);
-    if (secondColumn(line[column])) line[column - 1] = kBlank;
-    if (end < line.size() && secondColumn(line[end])) line[end] = kBlank;
-    std::copy(cells.begin(), cells.end(), line.begin() + static_cast<std::ptrdiff_t>(column));
+    if (cells_.size() < end) cells_.resize(end, U' ');
+    if (cells_[column] == kLaterColumn) Blank(column);
+    if (end < cells_.size() && cells_[end] == kLaterColumn) Blank(end);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const char32_t cell = cells.cells_[i];
+        if (cell > kLaterColumn) {
+            clusters_.push_back(cells.clusters_[cell - kCluster]);
+            cells_[column + i] = kCluster + static_cast<char32_t>(clusters_.size() - 1);
+        } else {
+            cells_[column + i] = cell;
+        }
+    }
 }
 
-std::string CellsText(const TextCells& cells) {
-    std::string text;
-    for (const TextCell& cell : cells) text += cell.text;
-    return text;
+void TextCells::TrimEnd() {
+    while (!cells_.empty() && cells_.back() == U' ') cells_.pop_back();
+}
+
+void TextCells::AppendText(std::string& out) const {
+    for (const char32_t cell : cells_) {
+        if (cell < 0x80) out += static_cast<char>(cell);
+        else if (cell < kLaterColumn) AppendUtf8(out, cell);
+        else if (cell > kLaterColumn) out += clusters_[cell - kCluster];
+    }
+}
+
+void TextCells::AddPlain(std::string_view text) { cells_.append(text.begin(), text.end()); }
+
+TextCells ShownCells(std::string_view text, std::size_t width, bool* wider) {
+    TextCells cells;
+    // The character after the last that fits could join it only when it is not ASCII: printable
+    // ASCII up to it is copied as it is.
+    const std::string_view head = width < text.size() ? text.substr(0, width + 1) : text;
+    if (isPlainAscii(head)) {
+        cells.AddPlain(head.substr(0, width));
+        if (wider) *wider = head.size() > width;
+        return cells;
+    }
+    ShownCharacters characters(text);
+    while (characters.Next()) {
+        const auto columns = static_cast<size_t>(characters.Columns());
+        if (columns > 0 && cells.size() + columns > width) {
+            while (cells.size() < width) cells.Add(" ", 1);
+            if (wider) *wider = true;
+            return cells;
+        }
+        cells.Add(characters.Text(), static_cast<int>(columns));
+    }
+    if (wider) *wider = false;
+    return cells;
+}
+
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    ShownCells(text).AppendText(shown);
+    return shown;
 }

@@ -1,35 +1,53 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Text as the text output shows it, one cell per column of the line. Text is shown composed
-// (NFC), each byte that begins no valid UTF-8 sequence as "?", a TAB as a blank and every other
-// character hidden from a reader (IsHiddenFromReader: controls, bidi controls, line and
-// paragraph separators, U+FFFE, U+FFFF) as "?". A character takes the columns a terminal gives
-// it (CharacterColumns): two for East Asian wide and full-width characters, none for combining
-// marks and the other zero-width characters, which go in the cell of the character before them
-// (on a blank of their own when none comes before them), one for the others.
-struct TextCell {
-    std::string text;  // UTF-8; empty in the second column of a wide character
-    int width = 1;     // columns its text takes: 1, 2 (a wide character), 0 (second column)
+// A line of the text output, one cell per column, holding text as ShownCharacters shows it
+// (platform/util/TextColumns.h): composed, a TAB as a blank, every other character hidden from a
+// reader and each byte that begins no valid UTF-8 sequence as "?", each character in the columns
+// it takes, a character of no columns with the character before it.
+class TextCells {
+public:
+    std::size_t size() const { return cells_.size(); }
+    bool empty() const { return cells_.empty(); }
+
+    // Adds a character (its text as shown) that takes `columns` columns.
+    void Add(std::string_view character, int columns);
+    // Adds printable ASCII, a column a character.
+    void AddPlain(std::string_view text);
+    // Keeps the first `width` columns; a character that the last column would split leaves
+    // blanks in its columns that remain.
+    void Cut(std::size_t width);
+    // Writes cells into the line from column `column`, widening the line with blanks as needed;
+    // a character of the line that the cells cover in part leaves blanks in its other columns.
+    void Put(std::size_t column, const TextCells& cells);
+    // Drops the blanks at the end.
+    void TrimEnd();
+    // Appends the cells' text, one after the other.
+    void AppendText(std::string& out) const;
+
+private:
+    // A cell holds the code point of a character of one code point, kLaterColumn in the later
+    // columns of a character wider than one, or kCluster plus the index in clusters_ of a
+    // character of several code points.
+    static constexpr char32_t kLaterColumn = 0x110000;
+    static constexpr char32_t kCluster = 0x110001;
+
+    void Blank(std::size_t column);
+    std::size_t Owner(std::size_t column) const;
+
+    std::u32string cells_;
+    std::vector<std::string> clusters_;
 };
-using TextCells = std::vector<TextCell>;
 
-TextCells ShownCells(std::string_view text);
+// Text as the text output shows it, in at most `width` columns; `wider`, when given, tells
+// whether the text takes more. Only the characters that fit are composed and measured.
+TextCells ShownCells(std::string_view text, std::size_t width = std::numeric_limits<std::size_t>::max(),
+                     bool* wider = nullptr);
 
-// The columns the text output gives a text.
-std::size_t DisplayWidth(std::string_view text);
-
-// The first `width` columns of cells; a wide character that the last column would split
-// leaves a blank there instead.
-TextCells CutCells(TextCells cells, std::size_t width);
-
-// Writes cells into a line from column `column`, widening the line with blanks as needed; a
-// wide character of the line that the cells cover in part leaves a blank in its other column.
-void PutCells(TextCells& line, std::size_t column, const TextCells& cells);
-
-// The cells' text, one after the other.
-std::string CellsText(const TextCells& cells);
+// The text as the pages show it (ShownCells), as UTF-8.
+std::string ShownText(std::string_view text);

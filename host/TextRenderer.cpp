@@ -2,28 +2,28 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "host/ChartText.h"
 #include "host/TextCells.h"
 #include "host/TextFigure.h"
+#include "platform/util/Utf8Text.h"
 
 namespace {
 
 // Writes text into a line at the object's column, padded to its width in columns; a text wider
 // than the object is cut to it, and a figure, which cut would read as another, fills it with "#"
 // instead. Position and width are in layout units, unit of them to a column.
-void place(TextCells& line, const TkpxObject& object, int unit, const std::string& text) {
+void place(TextCells& line, const TkpxObject& object, int unit, std::string_view text) {
     const size_t width = static_cast<size_t>(std::max(object.Width, 0) / unit);
-    TextCells cells = ShownCells(text);
-    if (cells.size() > width) {
-        const std::string shown = CellsText(cells);
-        cells = IsFigure(shown) ? ShownCells(FigureInWidth(shown, width)) : CutCells(std::move(cells), width);
-    }
+    bool wider = false;
+    TextCells cells = ShownCells(text, width, &wider);
+    if (wider && IsFigure(text)) cells = ShownCells(FigureInWidth(text, width));
     size_t start = static_cast<size_t>(std::max(object.Left, 0) / unit);
     if (object.Alignment == TkpxAlignment::Right) start += width - cells.size();
-    PutCells(line, start, cells);
+    line.Put(start, cells);
 }
 
 std::string messageKind(int kind) {
@@ -52,10 +52,11 @@ void TextWriter::SectionPrinted(const TkpxReport& report, const TkpxSectionPrint
             continue;
         }
         // A memo's caption holds its lines of this part, one under the other.
+        const std::string_view memo = text;
         size_t start = 0;
         for (int row = top; row <= last; ++row) {
-            const size_t end = text.find('\n', start);
-            place(lines[static_cast<size_t>(row)], *object, layout.HorizontalUnit(), text.substr(start, end - start));
+            const size_t end = memo.find('\n', start);
+            place(lines[static_cast<size_t>(row)], *object, layout.HorizontalUnit(), memo.substr(start, end - start));
             if (end == std::string::npos) break;
             start = end + 1;
         }
@@ -69,8 +70,7 @@ void TextWriter::SectionPrinted(const TkpxReport& report, const TkpxSectionPrint
         const size_t left = static_cast<size_t>(std::max(object->Left, 0) / layout.HorizontalUnit());
         std::vector<TextCells> drawn;
         for (const std::string& text : ChartTextLines(chart)) {
-            TextCells& line = drawn.emplace_back();
-            PutCells(line, left, ShownCells(text));
+            drawn.emplace_back().Put(left, ShownCells(text));
         }
         charts.emplace_back(top, std::move(drawn));
     }
@@ -79,8 +79,9 @@ void TextWriter::SectionPrinted(const TkpxReport& report, const TkpxSectionPrint
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(top), drawn.begin(), drawn.end());
     std::string text;
     for (TextCells& line : lines) {
-        while (!line.empty() && line.back().text == " ") line.pop_back();
-        text += CellsText(line) + "\n";
+        line.TrimEnd();
+        line.AppendText(text);
+        text += '\n';
     }
     out_ << text;
 }
@@ -90,13 +91,11 @@ std::string TextWriter::Messages(const TkpxReport& report) const { return TextMe
 std::string TextMessages(const TkpxReport& report) {
     if (report.Messages().empty()) return "";
     std::string text =
-        ShownText(report.MessageColumns().empty() ? std::string("Mensagem") : report.MessageColumns().front()) + "\n";
+        ReaderText(report.MessageColumns().empty() ? std::string("Mensagem") : report.MessageColumns().front()) + "\n";
     for (const TkpxMessage& message : report.Messages())
-        text += messageKind(message.Kind) + ": " + ShownText(message.Text) + "\n";
+        text += messageKind(message.Kind) + ": " + ReaderText(message.Text) + "\n";
     return text;
 }
-
-std::string ShownText(const std::string& text) { return CellsText(ShownCells(text)); }
 
 std::string RenderText(const TkpxReport& report) {
     std::ostringstream out;

@@ -7,10 +7,11 @@
 // The printed pages as plain text: each section laid out as its objects say (line within the
 // section, column, width, alignment), pages separated by a rule. A chart is drawn as a bar chart
 // of text (ChartTextLines) in place of its object. The messages are the list's column title
-// ("Mensagem" unless the report configured another), then a line "KIND: TEXT" each. Texts show
-// as ShownCells gives them: composed, a TAB as a blank, a character hidden from a reader (a line
-// feed outside a memo's line ends, an ESC, a NUL, a bidi control...) as "?", each taking the
-// columns a terminal gives it.
+// ("Mensagem" unless the report configured another), then a line "KIND: TEXT" each. The pages'
+// texts show as ShownCells gives them: composed, a TAB as a blank, a character hidden from a
+// reader (a line feed outside a memo's line ends, an ESC, a NUL, a bidi control...) as "?", each
+// character in the columns a terminal gives it; the messages as ReaderText gives them, the same
+// characters as "?" but not composed.
 class TextWriter : public ReportWriter {
 public:
     using ReportWriter::ReportWriter;
@@ -27,6 +28,3 @@ private:
 std::string RenderText(const TkpxReport& report);
 // Its messages as TextWriter gives them.
 std::string TextMessages(const TkpxReport& report);
-// Text as the pages show it (ShownCells): composed, a TAB as a blank, every other character
-// hidden from a reader as "?".
-std::string ShownText(const std::string& text);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/util/ColumnValueError.h"
+#include "platform/util/TextColumns.h"
 
 namespace {
 
@@ -14,10 +15,12 @@ bool IsText(TFieldType type) {
 
 bool IsEmptyText(const Variant& value) { return value.kind() == Variant::Kind::String && value.AsString().empty(); }
 
+// Text of a field of a declared size is cut to that many characters as a reader sees them
+// (LeadingCharacters: a letter with its marks is one); text of no more code points is within it.
 Variant ToText(const TFieldDef& field, const Variant& value) {
     std::string text = value.AsString();
     if (field.DataType == TFieldType::ftString && field.Size > 0 && Utf8Length(text) > static_cast<size_t>(field.Size))
-        text = Utf8Left(text, static_cast<size_t>(field.Size));
+        text.resize(LeadingCharacters(text, static_cast<size_t>(field.Size)).size());
     return Variant(std::move(text));
 }
 
@@ -61,7 +64,9 @@ void MakeFieldValue(const TFieldDef& field, Variant& value) {
             if (kind == Variant::Kind::Float) return;
             break;
         case TFieldType::ftString:
-            if (kind == Variant::Kind::String && (field.Size <= 0 || Utf8Length(value.AsString()) <= static_cast<size_t>(field.Size)))
+            if (kind == Variant::Kind::String &&
+                (field.Size <= 0 || Utf8Length(value.AsString()) <= static_cast<size_t>(field.Size) ||
+                 LeadingCharacters(value.AsString(), static_cast<size_t>(field.Size)).size() == value.AsString().size()))
                 return;
             break;
         case TFieldType::ftMemo:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/util/SysUtils.h"
+#include "platform/util/TextColumns.h"
 #include "platform/util/TextKey.h"
 #include "platform/util/Utf8Text.h"
 
@@ -118,14 +119,6 @@ std::string Utf8Cut(const std::string& text, size_t count) {
 
 std::string QuotedValue(const std::string& value) {
     constexpr size_t kShownLength = 80;
-    std::string quoted = "'";
-    char32_t code = 0;
-    for (size_t start = 0, shown = 0; start < value.size(); ++shown) {
-        if (shown == kShownLength) return quoted + "…'";
-        const size_t length = Utf8Sequence(value, start, code);
-        if (length == 0 || IsHiddenFromReader(code)) quoted += '?';
-        else quoted.append(value, start, length);
-        start += std::max<size_t>(length, 1);
-    }
-    return quoted + "'";
+    const std::string_view shown = LeadingCharacters(value, kShownLength);
+    return "'" + ReaderText(shown, U'?') + (shown.size() < value.size() ? "…'" : "'");
 }

@@ -116,7 +116,8 @@ VLUM_API std::string Utf8Left(const std::string& text, size_t count);
 // The text cut to its first count characters followed by "…" when it is longer.
 VLUM_API std::string Utf8Cut(const std::string& text, size_t count);
 // A value, typed or stored, as a message quotes it: between single quotes, its first 80
-// characters followed by "…" when it is longer, each character that must not reach a reader
+// characters as a reader sees them (LeadingCharacters: a letter with its marks is one), as
+// typed or stored, followed by "…" when it is longer, each character that must not reach a reader
 // (IsHiddenFromReader: a control character, a NUL among them, a bidi control...) and each
 // byte that begins no valid UTF-8 sequence shown as "?". The message thus holds every
 // character it shows and no control character. The conversion errors of this unit quote the

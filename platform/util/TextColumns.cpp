@@ -1,10 +1,142 @@
 #include "platform/util/TextColumns.h"
 
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
 #include <utf8proc.h>
 
 #include "platform/util/Utf8Text.h"
 
-int CharacterColumns(char32_t code) {
-    if (IsHiddenFromReader(code)) return 1;
-    return utf8proc_charwidth(static_cast<utf8proc_int32_t>(code));
+namespace {
+
+const utf8proc_property_t& property(char32_t code) { return *utf8proc_get_property(static_cast<utf8proc_int32_t>(code)); }
+
+bool isRegionalIndicator(char32_t code) { return code >= 0x1F1E6 && code <= 0x1F1FF; }
+
+// Whether a character's code points make an emoji sequence, which terminals draw as one glyph
+// two columns wide.
+bool isEmojiSequence(const std::vector<char32_t>& codes) {
+    if (codes.size() < 2) return false;
+    if (isRegionalIndicator(codes[0])) return isRegionalIndicator(codes[1]);
+    if (property(codes[0]).boundclass != UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC) return false;
+    return std::any_of(codes.begin() + 1, codes.end(),
+                       [](char32_t code) { return code == 0x200D || code == 0xFE0F || (code >= 0x1F3FB && code <= 0x1F3FF); });
+}
+
+// Whether a character of one code point is, by a quick check, its own composed form: below
+// U+0300 (Latin letters with their accents among them) every code point is, and so is one with
+// no canonical decomposition (one of compatibility only leaves it as it is).
+bool composedAlone(char32_t code) {
+    if (code < 0x300) return true;
+    const utf8proc_property_t& of = property(code);
+    return of.decomp_seqindex == UINT16_MAX || of.decomp_type != 0;
+}
+
+}  // namespace
+
+bool ShownCharacters::Next() {
+    start_ = end_;
+    composed_ = false;
+    if (start_ >= text_.size()) return false;
+    // An ASCII character before another or at the end is a character of its own: no code point
+    // of ASCII joins the one before it.
+    const auto byte = static_cast<unsigned char>(text_[start_]);
+    if (byte < 0x80 && (start_ + 1 == text_.size() || static_cast<unsigned char>(text_[start_ + 1]) < 0x80)) {
+        size_t length = 1;
+        codes_.assign(1, ReaderCharacter(text_, start_, length));
+        end_ = start_ + 1;
+        full_ = false;
+        return true;
+    }
+    size_t length = 0;
+    const char32_t first = ReaderCharacter(text_, start_, length);
+    end_ = start_ + length;
+    if (full_ && !utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_), static_cast<utf8proc_int32_t>(first),
+                                                   &breakState_)) {
+        // A code point past the most a character holds, which would still join it.
+        codes_.assign(1, U'?');
+        last_ = first;
+        return true;
+    }
+    codes_.assign(1, first);
+    last_ = first;
+    breakState_ = 0;
+    // A character that begins with a mark has no base to count apart: no more than kMaxJoined
+    // marks in a row, in all.
+    const size_t most = kMaxJoined + (property(first).combining_class == 0 ? 1 : 0);
+    while (end_ < text_.size() && codes_.size() < most) {
+        const char32_t next = ReaderCharacter(text_, end_, length);
+        if (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_), static_cast<utf8proc_int32_t>(next),
+                                             &breakState_))
+            break;
+        codes_.push_back(next);
+        last_ = next;
+        end_ += length;
+    }
+    full_ = codes_.size() == most;
+    return true;
+}
+
+std::string_view ShownCharacters::Text() {
+    Compose();
+    return shown_;
+}
+
+int ShownCharacters::Columns() {
+    Compose();
+    return columns_;
+}
+
+void ShownCharacters::Compose() {
+    if (composed_) return;
+    composed_ = true;
+    shown_.clear();
+    if (codes_.size() == 1 && codes_[0] < 0x80) {
+        shown_ += static_cast<char>(codes_[0]);
+        columns_ = 1;
+        return;
+    }
+    if (codes_.size() == 1 && composedAlone(codes_[0])) {
+        AppendUtf8(shown_, codes_[0]);
+    } else {
+        for (char32_t code : codes_) AppendUtf8(shown_, code);
+        const auto options = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+        utf8proc_ssize_t count = 0;
+        do {
+            buffer_.resize(std::max(buffer_.size(), static_cast<size_t>(count)));
+            count = utf8proc_decompose(reinterpret_cast<const utf8proc_uint8_t*>(shown_.data()),
+                                       static_cast<utf8proc_ssize_t>(shown_.size()), buffer_.data(),
+                                       static_cast<utf8proc_ssize_t>(buffer_.size()), options);
+        } while (count > static_cast<utf8proc_ssize_t>(buffer_.size()));
+        if (count >= 0) count = utf8proc_normalize_utf32(buffer_.data(), count, options);
+        if (count == UTF8PROC_ERROR_NOMEM) throw std::bad_alloc();
+        if (count < 0) throw std::runtime_error(utf8proc_errmsg(count));
+        codes_.assign(buffer_.begin(), buffer_.begin() + count);
+        shown_.clear();
+        for (char32_t code : codes_) AppendUtf8(shown_, code);
+    }
+    if (isEmojiSequence(codes_)) {
+        columns_ = 2;
+    } else {
+        columns_ = 0;
+        for (char32_t code : codes_) columns_ += utf8proc_charwidth(static_cast<utf8proc_int32_t>(code));
+    }
+    if (columns_ == 0 && start_ == 0) {
+        shown_.insert(0, 1, ' ');
+        columns_ = 1;
+    }
+}
+
+std::size_t TextColumns(std::string_view text) {
+    ShownCharacters characters(text);
+    size_t columns = 0;
+    while (characters.Next()) columns += static_cast<size_t>(characters.Columns());
+    return columns;
+}
+
+std::string_view LeadingCharacters(std::string_view text, std::size_t count) {
+    ShownCharacters characters(text);
+    for (size_t seen = 0; seen < count && characters.Next(); ++seen) {}
+    return text.substr(0, characters.End());
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <utf8proc.h>
+
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F in code page 1252.
@@ -40,34 +42,16 @@ std::string rewritten(std::string_view bytes, Invalid invalid) {
 }  // namespace
 
 size_t Utf8Sequence(std::string_view text, size_t start, char32_t& code) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(start);
-    if (lead < 0x80) {
-        code = lead;
+    if (static_cast<unsigned char>(text[start]) < 0x80) {
+        code = static_cast<unsigned char>(text[start]);
         return 1;
     }
-    size_t length = 0;
-    unsigned char lowest = 0x80, highest = 0xBF;  // range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) lowest = 0xA0;   // overlong below U+0800
-        if (lead == 0xED) highest = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) lowest = 0x90;   // overlong below U+10000
-        if (lead == 0xF4) highest = 0x8F;  // above U+10FFFF
-    }
-    if (length == 0 || length > text.size() - start) return 0;
-    if (byte(start + 1) < lowest || byte(start + 1) > highest) return 0;
-    char32_t value = lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(start + k) & 0xC0) != 0x80) return 0;
-        value = (value << 6) | (byte(start + k) & 0x3F);
-    }
-    code = value;
-    return length;
+    utf8proc_int32_t value = 0;
+    const utf8proc_ssize_t length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + start),
+                                                     static_cast<utf8proc_ssize_t>(text.size() - start), &value);
+    if (length <= 0) return 0;
+    code = static_cast<char32_t>(value);
+    return static_cast<size_t>(length);
 }
 
 char32_t Cp1252Character(unsigned char byte) {
@@ -75,8 +59,31 @@ char32_t Cp1252Character(unsigned char byte) {
 }
 
 bool IsHiddenFromReader(char32_t code) {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || (code >= 0x202A && code <= 0x202E) ||
-           (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029 || code == 0xFFFE || code == 0xFFFF;
+    const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+    const bool bidi = code == 0x200E || code == 0x200F || code == 0x061C || (code >= 0x202A && code <= 0x202E) ||
+                      (code >= 0x2066 && code <= 0x2069);
+    const bool separator = code == 0x2028 || code == 0x2029;
+    const bool nonCharacter = (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
+    return control || bidi || separator || nonCharacter;
+}
+
+char32_t ReaderCharacter(std::string_view text, size_t start, size_t& length, char32_t tab) {
+    char32_t code = 0;
+    length = Utf8Sequence(text, start, code);
+    if (length == 0) {
+        length = 1;
+        return U'?';
+    }
+    if (code == U'\t') return tab;
+    return IsHiddenFromReader(code) ? U'?' : code;
+}
+
+std::string ReaderText(std::string_view text, char32_t tab) {
+    std::string shown;
+    shown.reserve(text.size());
+    size_t length = 0;
+    for (size_t i = 0; i < text.size(); i += length) AppendUtf8(shown, ReaderCharacter(text, i, length, tab));
+    return shown;
 }
 
 void AppendUtf8(std::string& out, char32_t code) {

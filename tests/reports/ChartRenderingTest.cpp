@@ -160,17 +160,20 @@ TEST(ChartRendering, PictureOfTextThatIsNotUtf8IsWellFormed) {
 // The labels are padded to the columns the text output gives them, so the bars start in one
 // column whatever the labels' characters.
 TEST(ChartRendering, TextPadsLabelsToTheirColumns) {
-    const std::vector<std::string> linhas = ChartTextLines(grafico({{2, "山田", "2"}, {1, "Jose\u0301", "1"}}, 0));
+    const std::vector<std::string> linhas =
+        ChartTextLines(grafico({{2, "山田", "2"}, {1, "Jose\u0301", "1"}, {1, "\U0001F44D\U0001F3FD", "1"}}, 0));
     const std::string metade = std::string(kBarWidth / 2, '#') + std::string(kBarWidth / 2, ' ');
     EXPECT_EQ(linhas.at(3), "山田 " + std::string(kBarWidth, '#') + " 2");
     EXPECT_EQ(linhas.at(4), "Jose\u0301 " + metade + " 1");
+    EXPECT_EQ(linhas.at(5), "\U0001F44D\U0001F3FD   " + metade + " 1");  // a thumb with a skin tone: two columns
 }
 
-// A picture leaves out the characters hidden from a reader: bidi controls, line and paragraph
-// separators, C1 controls.
+// A picture leaves out the characters hidden from a reader: bidi controls and marks, line and
+// paragraph separators, C1 controls, non-characters.
 TEST(ChartRendering, PictureLeavesOutTheCharactersHiddenFromAReader) {
-    TkpxChartSnapshot shot = grafico({{3, "\u202EMarcia\u2028", "3"}, {1, "Ana\u2066\u2069\u0085", "1\u2029"}});
-    shot.Title = "T\u202At\u202C\u00A0x";
+    TkpxChartSnapshot shot =
+        grafico({{3, "\u202EMarcia\u2028\u200E", "3"}, {1, "Ana\u2066\u2069\u0085\u200F\U0001FFFE", "1\u2029"}});
+    shot.Title = "T\u202At\u202C\u00A0x\u061C\uFDD0";
     const SvgPicture figura = ReadSvg(ChartSvg(shot, {{"empresa", "Alfa\u2067\tLtda"}}));
     EXPECT_EQ(figura.OfKind("texto").at(0).text, "Alfa\tLtda");
     EXPECT_EQ(figura.OfKind("titulo").at(0).text, "Tt\u00A0x");

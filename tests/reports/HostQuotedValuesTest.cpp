@@ -1,7 +1,8 @@
 // The messages of a run that stops, as a user reads them on standard error: a stored or typed
-// value quoted cut at 80 characters and clean, whatever it holds (a NUL, escape sequences that
-// would drive the terminal), in both formats; the column of a stored value that is no date or
-// no number; a sum too large for the report said in Portuguese.
+// value quoted cut at 80 characters (a letter with its marks one) and clean, whatever it holds
+// (a NUL, escape sequences that would drive the terminal), in both formats, a path as typed; the
+// column of a stored value that is no date or no number; a sum too large for the report said in
+// Portuguese.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -48,6 +49,9 @@ const std::vector<StoredCase> kStored = {
      "Valor '2025-03-15?]0;x??[2J'" + kDataContato},
     {"update CONTATOHISTORICO set DATACONTATO = '2025-03-15'||printf('%.5000c', 'x')", kContatos,
      "Valor '2025-03-15" + std::string(70, 'x') + "…'" + kDataContato},
+    // 80 characters as a reader sees them: the last letter with its accent, as stored
+    {"update CONTATOHISTORICO set DATACONTATO = printf('%.79c', '2')||'e'||char(769)||'zzz'", kContatos,
+     "Valor '" + std::string(79, '2') + "e\u0301…'" + kDataContato},
     {"update USUARIOHISTORICO set CUSTOHORA = 'x'||char(0)||'y'", kCustoTempo,
      "Valor 'x?y' da coluna CUSTOHORA não é um número válido.\n"},
     {"update CUSTOESCRITFIXO set VALORCUSTO = 'abc' where VALORCUSTO is not null",
@@ -70,6 +74,12 @@ struct TypedCase {
 const std::string kA80 = std::string(80, 'a') + "…";
 const std::string kA10000 = std::string(10000, 'a');
 
+std::string times(int count, const std::string& text) {
+    std::string result;
+    for (int i = 0; i < count; ++i) result += text;
+    return result;
+}
+
 const std::vector<TypedCase> kTyped = {
     {"print vLumORCustoEscritEmpresaDpto --db DB -p 'pDataIni=01\x1B[2J' -p pDataFim=31/03/2025", 1,
      "pDataIni (Data inicial): '01?[2J' contém um caractere de controle\n"},
@@ -82,6 +92,10 @@ const std::vector<TypedCase> kTyped = {
      "vlum: --conf pede EMP/ESTAB=LIVRO,FOLHA,INDICE com números inteiros: '" + kA80 + "'\nuso:"},
     {"print vLumORContato --db DB '--\x1B[2J'", 2, "vlum: opção desconhecida: '--?[2J'\nuso:"},
     {"print " + kA10000 + " --db DB", 1, "Não há plug-in chamado '" + kA80 + "' no diretório de plug-ins "},
+    {"print vLumORContato --db DB -p p" + times(100, "e\u0301") + "=1", 2,
+     "vlum: o relatório vLumORContato não tem o parâmetro 'p" + times(79, "e\u0301") + "…'\nuso:"},
+    // a path as typed, never composed: composed, it would name another file
+    {"print vLumORContato --db nfd/Jose\u0301.db", 1, "Não foi possível abrir o banco de dados 'nfd/Jose\u0301.db'"},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/ChartText.h"
+#include "host/TextCells.h"
 #include "host/TextRenderer.h"
 #include "platform/report/Kpxclass.h"
 

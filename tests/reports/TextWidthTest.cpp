@@ -132,3 +132,46 @@ TEST(TextWidth, AMemoOfWideCharactersPrintsWhole) {
     EXPECT_EQ(primeira + segunda, texto) << text.out;
     EXPECT_LE(columns(primeira), 80u);
 }
+
+// A memo's lines are measured as the page shows them, and a stored text longer than its column is
+// cut between characters as a reader sees them: every character of a memo prints, no line is
+// wider than its memo nor narrower than it needs, and no letter loses its marks.
+TEST(TextWidth, MemosAndCutsCountCharactersAsAReaderSeesThem) {
+    struct Caso {
+        const char* nome;
+        std::string sql;
+        std::string valor;
+        std::string print;
+        std::vector<std::string> linhas;  // lines the text output shows, in order
+        std::string transcrito;           // what the transcript holds
+    };
+    std::string hangul;
+    for (int vez = 0; vez < 50; ++vez) hangul += "\u1100\u1161";  // 50 syllables of two jamo: 100 columns
+    std::string silabas;
+    for (int vez = 0; vez < 40; ++vez) silabas += "\uAC00";
+    const std::string ata = "print vLumORAtaSocio -p pDataInicial=01/01/1900 -p pDataFinal=31/12/2099";
+    const std::string ataSql = "update ATASOCIO set DETALHEATASOCIO = ?";
+    const std::vector<Caso> casos = {
+        {"a line that starts with a mark", ataSql, "abc \u0301" + std::string(79, 'x') + "Z", ata,
+         {"abc \u0301" + std::string(76, 'x'), "xxxZ"}, "abc \u0301x"},
+        {"decomposed Hangul", ataSql, hangul, ata, {silabas, silabas.substr(0, 30)}, "\u1100\u1161"},
+        {"a text longer than its column", "update ATIVIDADE set DESCRATIVIDADE = ?", std::string(59, 'A') + "e\u0301x",
+         "print vLumORAtividade", {std::string(59, 'A') + "é"}, std::string(59, 'A') + "e\u0301\""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        DemoCopy demo;
+        demo.Set(caso.sql, caso.valor);
+        const Outcome text = vlum(caso.print + " --db " + demo.Path());
+        ASSERT_EQ(text.status, 0) << text.err;
+        size_t depois = 0;
+        for (const std::string& linha : caso.linhas) {
+            const size_t onde = text.out.find(linha + "\n", depois);
+            ASSERT_NE(onde, std::string::npos) << linha << "\n" << text.out;
+            depois = onde + linha.size();
+        }
+        const Outcome transcript = vlum(caso.print + " --db " + demo.Path() + " --format transcript");
+        ASSERT_EQ(transcript.status, 0) << transcript.err;
+        EXPECT_NE(transcript.out.find(caso.transcrito), std::string::npos) << transcript.out;
+    }
+}

@@ -38,3 +38,9 @@ TEST(FailureMessage, IsWholeAndShowsNoControlCharacter) {
               "Erro interno ao executar vlum print vLumORContato: falhou??");
     EXPECT_EQ(ShownMessage("uma\n\x1B]0;x\n"), "uma\n?]0;x\n");
 }
+
+// A message is never composed: a path it quotes with decomposed accents keeps its bytes, which
+// name its file; a bidi mark still shows as "?".
+TEST(FailureMessage, KeepsTheBytesOfWhatItQuotes) {
+    EXPECT_EQ(ShownMessage("Arquivo 'nfd/Jose\u0301.db'\u200E"), "Arquivo 'nfd/Jose\u0301.db'?");
+}
