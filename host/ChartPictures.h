@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/OutputDirectory.h"
 #include "host/OutputFile.h"
 #include "platform/report/KpxPrintSink.h"
 
@@ -40,7 +42,8 @@ public:
     void Commit(OutputFile* report = nullptr);
 
 private:
-    void removeEarlierPictures(FileCommit& commit, const std::vector<struct stat>& kept) const;
+    void removeEarlierPictures(FileCommit& commit, const std::shared_ptr<OutputDirectory>& directory,
+                               const std::vector<struct stat>& kept) const;
 
     TkpxPrintSink& next_;
     std::string directory_;

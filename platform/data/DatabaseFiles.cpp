@@ -98,6 +98,14 @@ const DatabaseFiles::File* DatabaseFiles::findDescriptor(int descriptor) const {
     return nullptr;
 }
 
+bool DatabaseFiles::HoldsFile(dev_t device, ino_t inode) const {
+    for (const File& file : files_) {
+        struct stat existing {};
+        if (existingFile(file.Path, existing) && existing.st_dev == device && existing.st_ino == inode) return true;
+    }
+    return false;
+}
+
 void DatabaseFiles::refuse(const std::string& what, const File& file) {
     throw EDatabaseError(what + " é " + file.Role + ": nada será gravado nele.");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ public:
     bool Holds(const std::string& path) const { return find(path) != nullptr; }
     // Whether the descriptor is open on one of them.
     bool HoldsDescriptor(int descriptor) const { return findDescriptor(descriptor) != nullptr; }
+    // Whether that device and inode is one of the database's files that exist now.
+    bool HoldsFile(dev_t device, ino_t inode) const;
 
 private:
     struct File {

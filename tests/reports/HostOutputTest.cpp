@@ -7,18 +7,13 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <sys/ioctl.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +21,7 @@
 #include <iterator>
 #include <optional>
 
+#include "RefusedCalls.h"
 #include "RunVlum.h"
 #include "tests/support/TestDatabase.h"
 
@@ -65,22 +61,6 @@ private:
     bool made_;
 };
 
-// In the child before vlum starts: renameat2 refuses to exchange two names or to keep an existing
-// one with EINVAL, as on a file system that can do neither (NFS).
-void withoutExchange() {
-    struct sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[4])),
-        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, RENAME_EXCHANGE | RENAME_NOREPLACE, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const struct sock_fprog program {static_cast<unsigned short>(std::size(filter)), filter};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-        _exit(126);
-}
-
 // vlum started as StartVlum starts it, prepare run in the child first: its exit status and what it
 // wrote on standard error.
 Outcome runPrepared(const std::vector<std::string>& arguments, const std::function<void()>& prepare) {
@@ -89,6 +69,18 @@ Outcome runPrepared(const std::vector<std::string>& arguments, const std::functi
     waitpid(StartVlum(arguments, "", prepare, errors / "erros"), &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", ReadFile(errors / "erros")};
 }
+
+// The file systems a commit meets, as the calls they do not do answer.
+struct FileSystem {
+    std::string name;
+    RefusedCalls refused;
+};
+const std::vector<FileSystem> kFileSystems = {
+    {"ext4", {}},
+    {"sem troca de nomes (NFS)", {EINVAL, 0, 0}},
+    {"sem troca de nomes nem links (exFAT)", {EINVAL, EPERM, 0}},
+    {"FUSE sem suporte", {EOPNOTSUPP, EOPNOTSUPP, 0}},
+};
 
 }  // namespace
 
@@ -205,8 +197,8 @@ TEST_F(HostOutput, ADashIsStandardOutput) {
 
 TEST_F(HostOutput, AFailedWriteToStandardOutputFailsTheRun) {
     const std::string print = "print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=01/03/2025";
-    const std::string full = std::string("Não foi possível gravar a saída padrão: ") + std::strerror(ENOSPC) + "\n";
-    const std::string closed = std::string("Não foi possível gravar a saída padrão: ") + std::strerror(EBADF) + "\n";
+    const std::string full = "Não foi possível gravar a saída padrão: não há espaço livre no disco\n";
+    const std::string closed = "Não foi possível gravar a saída padrão: o arquivo não está aberto para gravação\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {print + " > /dev/full", full},
         {print + " --format transcript > /dev/full", full},
@@ -291,7 +283,7 @@ TEST(HostCharts, TheReportAndItsPicturesAreReplacedTogetherOrNotAtAll) {
     EXPECT_EQ(bloqueada.err, "--charts " + terceira + " não é um arquivo comum: nada será gravado nele.\n");
     Outcome semSaida = vlum(print + " > /dev/full");
     EXPECT_EQ(semSaida.status, 1);
-    EXPECT_EQ(semSaida.err, std::string("Não foi possível gravar a saída padrão: ") + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(semSaida.err, "Não foi possível gravar a saída padrão: não há espaço livre no disco\n");
     EXPECT_EQ(ReadFile(relatorio), "anterior");
     EXPECT_EQ(ReadFile(primeira), "antiga");
     EXPECT_EQ(namesIn(figuras), before);
@@ -368,25 +360,25 @@ TEST(HostCharts, AnEarlierRunsPicturesAboveThisRunsGoAndNothingElse) {
 
 // A commit that fails part-way, at a picture it cannot replace or at an earlier picture it cannot
 // remove (an immutable file), puts every file back: the report's output and each picture hold what
-// they held, the picture that did not exist is not there, the earlier picture to remove stays.
-// Once the file can change, the same run replaces and removes them all. Both where the file
-// system exchanges two names and where it does not.
+// they held with their permissions, the picture that did not exist is not there, the earlier
+// picture to remove stays. Once the file can change, the same run replaces and removes them all.
+// On every file system: where it exchanges two names, where it does not, where it makes no links.
 TEST(HostCharts, ACommitThatFailsPartWayPutsEveryFileBack) {
     TestDatabase database{"lancamentos.sql"};
     const std::string grafico = "vLumOGLancamentoPorUsuario";  // draws five pictures
     struct Case {
         int blocked;          // the picture made immutable
         std::string failure;  // what could not be done to it
-        bool exchange;        // whether the file system exchanges names
     };
-    for (const Case& blocked : {Case{3, "gravar", true}, Case{7, "remover", true}, Case{3, "gravar", false},
-                                Case{7, "remover", false}}) {
-        SCOPED_TRACE(std::to_string(blocked.blocked) + (blocked.exchange ? "" : " without exchange"));
+    for (const FileSystem& fileSystem : kFileSystems)
+    for (const Case& blocked : {Case{3, "gravar"}, Case{7, "remover"}}) {
+        SCOPED_TRACE(std::to_string(blocked.blocked) + " " + fileSystem.name);
         TemporaryDirectory directory;
         const std::string figuras = directory / "figuras", relatorio = directory / "relatorio.txt";
         fs::create_directory(figuras);
         const auto figura = [&](int n) { return figuras + "/" + grafico + "-" + std::to_string(n) + ".svg"; };
         std::ofstream(relatorio) << "anterior";
+        fs::permissions(relatorio, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         const int earlier[] = {1, 3, 4, 5, 6, 7};  // no picture 2; 6 and 7 above this run's
         for (int n : earlier) std::ofstream(figura(n)) << "antiga " << n;
         std::optional<Immutable> immutable(std::in_place, figura(blocked.blocked));
@@ -395,14 +387,15 @@ TEST(HostCharts, ACommitThatFailsPartWayPutsEveryFileBack) {
         const auto print = [&] {
             return runPrepared({"print", grafico, "--db", database.Path(), "-p", "pDataIni=01/03/2025", "-p",
                                 "pDataFim=31/03/2025", "-p", "pQuebra=1", "--charts", figuras, "--out", relatorio},
-                               blocked.exchange ? std::function<void()>([] {}) : withoutExchange);
+                               [&] { RefuseCalls(fileSystem.refused); });
         };
 
         Outcome falha = print();
         EXPECT_EQ(falha.status, 1);
-        EXPECT_EQ(falha.err, "Não foi possível " + blocked.failure + " --charts " + figura(blocked.blocked) + ": " +
-                                 std::strerror(EPERM) + "\n");
+        EXPECT_EQ(falha.err, "Não foi possível " + blocked.failure + " --charts " + figura(blocked.blocked) +
+                                 ": operação não permitida\n");
         EXPECT_EQ(ReadFile(relatorio), "anterior");
+        EXPECT_EQ(fs::status(relatorio).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         for (int n : earlier) EXPECT_EQ(ReadFile(figura(n)), "antiga " + std::to_string(n));
         EXPECT_EQ(namesIn(figuras), before);
         EXPECT_EQ(namesIn(directory.Path()), (std::vector<std::string>{"figuras", "relatorio.txt"}));
@@ -410,6 +403,7 @@ TEST(HostCharts, ACommitThatFailsPartWayPutsEveryFileBack) {
         immutable.reset();
         Outcome livre = print();
         ASSERT_EQ(livre.status, 0) << livre.err;
+        EXPECT_EQ(livre.err, "");
         EXPECT_NE(ReadFile(relatorio), "anterior");
         std::vector<std::string> written;
         for (int n = 1; n <= 5; ++n) {
@@ -419,6 +413,68 @@ TEST(HostCharts, ACommitThatFailsPartWayPutsEveryFileBack) {
         EXPECT_EQ(namesIn(figuras), written);
         EXPECT_EQ(namesIn(directory.Path()), (std::vector<std::string>{"figuras", "relatorio.txt"}));
     }
+}
+
+// The demo database takes its new name on every file system, and refuses a name taken meanwhile
+// on each.
+TEST(HostDemoDb, IsWrittenOnEveryFileSystem) {
+    for (const FileSystem& fileSystem : kFileSystems) {
+        SCOPED_TRACE(fileSystem.name);
+        TemporaryDirectory directory;
+        const auto demoDb = [&] { return runPrepared({"demo-db", directory / "demo.db"}, [&] { RefuseCalls(fileSystem.refused); }); };
+        Outcome novo = demoDb();
+        ASSERT_EQ(novo.status, 0) << novo.err;
+        EXPECT_EQ(ReadFile(directory / "demo.db").substr(0, 15), "SQLite format 3");
+        Outcome existente = demoDb();
+        EXPECT_EQ(existente.status, 1);
+        EXPECT_EQ(existente.err, "Arquivo já existe: " + (directory / "demo.db") + "\n");
+        EXPECT_EQ(namesIn(directory.Path()), std::vector<std::string>{"demo.db"});
+    }
+}
+
+// Where old files cannot be removed (a share that refuses it, a failing disk), a replacement still
+// ends at once: the output is whole and the run succeeds, naming the old file left behind.
+TEST(HostOutputs, AnOldFileThatCannotBeRemovedIsNamedAndTheRunSucceeds) {
+    TestDatabase database{"custos.sql"};
+    for (const auto& [refused, reason] : {std::pair{RefusedCalls{EINVAL, 0, EACCES}, std::string("sem permissão")},
+                                          std::pair{RefusedCalls{EINVAL, EPERM, EIO}, std::string("erro de entrada e saída no disco")},
+                                          std::pair{RefusedCalls{0, 0, EACCES}, std::string("sem permissão")}}) {
+        SCOPED_TRACE(reason);
+        TemporaryDirectory directory;
+        const std::string relatorio = directory / "relatorio.txt";
+        std::ofstream(relatorio) << "anterior";
+        Outcome outcome = runPrepared({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(),
+                                       "-p", "pData=01/03/2025", "--out", relatorio},
+                                      [&] { RefuseCalls(refused); });
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_NE(ReadFile(relatorio).find("Departamento por Custos Fixos Escritório"), std::string::npos);
+        std::vector<std::string> names = namesIn(directory.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[1], "relatorio.txt");
+        EXPECT_EQ(ReadFile(directory / names[0]), "anterior");
+        EXPECT_EQ(outcome.err, "Não foi possível remover o arquivo anterior " + (directory / names[0]) + ": " + reason + "\n");
+    }
+}
+
+// A run whose commit fails where nothing can be renamed or removed (an append-only directory)
+// names every temporary file it made and could not remove.
+TEST(HostCharts, AFailedRunNamesTheTemporaryFilesItCouldNotRemove) {
+    TestDatabase database{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string relatorio = directory / "relatorio.txt";
+    Outcome outcome = runPrepared({"print", "vLumOGLancamentoPorUsuario", "--db", database.Path(), "-p", "pDataIni=01/03/2025",
+                                   "-p", "pDataFim=31/03/2025", "-p", "pQuebra=1", "--charts", directory.Path(), "--out", relatorio},
+                                  [] { RefuseCalls({EPERM, 0, EPERM}); });
+    EXPECT_EQ(outcome.status, 1);
+    const std::vector<std::string> left = namesIn(directory.Path());
+    EXPECT_EQ(left.size(), 6u);  // the report's and five pictures'
+    std::string expected = "Não foi possível gravar --out " + relatorio + ": operação não permitida\n";
+    EXPECT_EQ(outcome.err.substr(0, expected.size()), expected);
+    for (const std::string& name : left)
+        expected += "Não foi possível remover o arquivo temporário " + (directory / name) + ": operação não permitida\n";
+    EXPECT_EQ(outcome.err.size(), expected.size()) << outcome.err;
+    for (const std::string& name : left)
+        EXPECT_NE(outcome.err.find("temporário " + (directory / name) + ": operação não permitida\n"), std::string::npos) << name;
 }
 
 // The removal of an earlier run's pictures spares every file the run writes, though it became
