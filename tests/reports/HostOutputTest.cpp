@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,12 +16,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include "RefusedCalls.h"
 #include "RunVlum.h"
@@ -82,6 +85,20 @@ const std::vector<FileSystem> kFileSystems = {
     {"FUSE sem suporte", {EOPNOTSUPP, EOPNOTSUPP, 0}},
 };
 
+// Whether the process waits for a lock of a file (flock), as /proc/locks shows it, within a
+// minute; false as soon as it ends.
+bool waitsForLock(pid_t process) {
+    const std::string mark = " " + std::to_string(process) + " ";
+    for (int tries = 0; tries < 60000; ++tries) {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);)
+            if (line.find("-> FLOCK") != std::string::npos && line.find(mark) != std::string::npos) return true;
+        if (int status = 0; waitpid(process, &status, WNOHANG) == process) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 }  // namespace
 
 class HostOutput : public ::testing::Test {
@@ -92,6 +109,9 @@ protected:
         return vlum("print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=01/03/2025 --out " + out);
     }
     std::vector<std::string> entries() const { return namesIn(directory.Path()); }
+    std::vector<std::string> printInto(const std::string& out) const {
+        return {"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(), "-p", "pData=01/03/2025", "--out", out};
+    }
 };
 
 TEST_F(HostOutput, TheDatabaseItselfIsRefusedHoweverItIsSpelled) {
@@ -210,6 +230,112 @@ TEST_F(HostOutput, AFailedWriteToStandardOutputFailsTheRun) {
         Outcome outcome = vlum(command);
         EXPECT_EQ(outcome.status, 1) << command;
         EXPECT_EQ(outcome.err, message) << command;
+    }
+}
+
+// The reasons of the system's errors are the user's words, and a name that is no directory is
+// told apart from one that does not exist.
+TEST_F(HostOutput, EveryReasonIsInPortuguese) {
+    std::ofstream(directory / "comum") << "comum";
+    fs::create_directory(directory / "figuras");
+    std::ofstream(directory / "figuras/vLumORDepartamentoCustoEscritFixo-1.svg") << "antiga";
+    Immutable immutable(directory / "figuras");
+    const std::string print = "print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=01/03/2025";
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {print + " --out " + (directory / "nada/r.txt"), "Não foi possível gravar --out " + (directory / "nada/r.txt") + ": o diretório não existe"},
+        {"demo-db " + (directory / "nada/x.db"), "Não foi possível gravar " + (directory / "nada/x.db") + ": o diretório não existe"},
+        {print + " --charts " + (directory / "comum/"), "--charts " + (directory / "comum/") + ": não é um diretório."},
+        {print + " --charts " + (directory / "comum"), "--charts " + (directory / "comum") + ": não é um diretório."},
+    };
+    if (immutable.Made())  // no name can be made in the directory, not even one to remove a picture
+        cases.push_back({print + " --charts " + (directory / "figuras"), "Não foi possível remover --charts " +
+                             (directory / "figuras/vLumORDepartamentoCustoEscritFixo-1.svg") + ": operação não permitida"});
+    for (const auto& [command, message] : cases) {
+        Outcome outcome = vlum(command);
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_EQ(outcome.err, message + "\n");
+    }
+    EXPECT_EQ(entries(), (std::vector<std::string>{"comum", "figuras"}));
+}
+
+// A run's commit waits for the commit of another run into its folder (the directory's lock,
+// held here), then decides whether its name is new: the file the other run wrote meanwhile is
+// replaced whole. An interrupt still ends a run that waits, and it leaves nothing behind.
+TEST_F(HostOutput, ARunWaitsForAnotherRunsCommitIntoItsFolder) {
+    const int folder = open(directory.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string relatorio = directory / "relatorio.txt";
+    for (bool interrupted : {true, false}) {
+        SCOPED_TRACE(interrupted ? "interrupted" : "waited");
+        ASSERT_EQ(flock(folder, LOCK_EX), 0);
+        const pid_t run = StartVlum(printInto(relatorio));
+        ASSERT_TRUE(waitsForLock(run));
+        std::ofstream(relatorio) << "da outra execução";
+        if (interrupted) kill(run, SIGINT);
+        flock(folder, LOCK_UN);
+        int status = 0;
+        waitpid(run, &status, 0);
+        if (interrupted) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+            EXPECT_EQ(ReadFile(relatorio), "da outra execução");
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_NE(ReadFile(relatorio).find("Departamento por Custos Fixos Escritório"), std::string::npos);
+        }
+        EXPECT_EQ(entries(), std::vector<std::string>{"relatorio.txt"});
+    }
+    close(folder);
+}
+
+// Another run's report takes the name between this run's rename and its flush to disk, which
+// then fails (a preloaded hook): the undo touches only what this run placed, so the other run's
+// report stands, whether the name was new or not.
+TEST_F(HostOutput, AnUndoLeavesAnotherRunsFileAlone) {
+    const std::string relatorio = directory / "relatorio.txt", outro = directory / "outro.txt";
+    for (bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "replaced" : "new");
+        if (existed) std::ofstream(relatorio) << "anterior";
+        std::ofstream(outro) << "da outra execução";
+        Outcome outcome = runPrepared(printInto(relatorio), [&] {
+            setenv("LD_PRELOAD", VLUM_COMMIT_HOOK, 1);
+            setenv("VLUM_HOOK_NAME", "relatorio.txt", 1);
+            setenv("VLUM_HOOK_OTHER", outro.c_str(), 1);
+        });
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "Não foi possível gravar --out " + relatorio + ": erro de entrada e saída no disco\n");
+        EXPECT_EQ(ReadFile(relatorio), "da outra execução");
+        EXPECT_EQ(entries(), std::vector<std::string>{"relatorio.txt"});
+    }
+}
+
+// The name an output replaces became the database meanwhile (a hard link to it, made while the
+// run waits on its SQL trace): on every file system the commit puts it back and fails.
+TEST_F(HostOutput, TheDatabaseTakingAnOutputsNameMeanwhileIsPutBack) {
+    const std::string banco = directory / "base.db", relatorio = directory / "relatorio.txt",
+                      rastreio = directory / "rastreio", erros = directory / "erros";
+    fs::copy_file(database.Path(), banco);
+    const std::string before = ReadFile(banco);
+    for (const FileSystem& fileSystem : kFileSystems) {
+        SCOPED_TRACE(fileSystem.name);
+        std::ofstream(relatorio) << "anterior";
+        ASSERT_EQ(mkfifo(rastreio.c_str(), 0600), 0);
+        std::vector<std::string> arguments = printInto(relatorio);
+        arguments[3] = banco;
+        const pid_t run = StartVlum(arguments, rastreio, [&] { RefuseCalls(fileSystem.refused); }, erros);
+        ASSERT_TRUE(Appears(directory.Path(), ".vlum."));
+        fs::remove(relatorio);
+        fs::create_hard_link(banco, relatorio);
+        std::ifstream trace(rastreio);
+        const std::string lines{std::istreambuf_iterator<char>(trace), std::istreambuf_iterator<char>()};
+        int status = 0;
+        waitpid(run, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_EQ(ReadFile(erros), "Não foi possível gravar --out " + relatorio +
+                                       ": o arquivo em seu lugar passou a ser o banco de dados ou um de seus arquivos\n");
+        EXPECT_TRUE(fs::equivalent(relatorio, banco));
+        EXPECT_EQ(ReadFile(banco), before);
+        EXPECT_EQ(entries(), (std::vector<std::string>{"base.db", "erros", "rastreio", "relatorio.txt"}));
+        fs::remove(relatorio);
+        fs::remove(rastreio);
     }
 }
 
