@@ -26,6 +26,7 @@
 
 #include "RefusedCalls.h"
 #include "RunVlum.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/TestDatabase.h"
 
 namespace fs = std::filesystem;
@@ -601,6 +602,23 @@ TEST(HostCharts, AFailedRunNamesTheTemporaryFilesItCouldNotRemove) {
     EXPECT_EQ(outcome.err.size(), expected.size()) << outcome.err;
     for (const std::string& name : left)
         EXPECT_NE(outcome.err.find("temporário " + (directory / name) + ": operação não permitida\n"), std::string::npos) << name;
+}
+
+class HostDemoOutputs : public DemoDatabaseSuite {};
+
+// Past ten, the temporary files a failed run could not remove are counted in their folder.
+TEST_F(HostDemoOutputs, PastTenTheTemporaryFilesLeftAreCountedInTheirFolder) {
+    TemporaryDirectory directory;
+    const std::string relatorio = directory / "relatorio.txt";
+    Outcome outcome = runPrepared({"print", "vLumOGLancamentoPorUsuario", "--db", path_, "-p", "pDataIni=01/01/2025", "-p",
+                                   "pDataFim=31/12/2025", "-p", "pCodigoEmpresa=1-2", "--charts", directory.Path(), "--out",
+                                   relatorio},
+                                  [] { RefuseCalls({EPERM, 0, EPERM}); });
+    EXPECT_EQ(outcome.status, 1);
+    const size_t left = namesIn(directory.Path()).size();
+    EXPECT_GT(left, 10u);
+    EXPECT_EQ(outcome.err, "Não foi possível gravar --out " + relatorio + ": operação não permitida\nNão foi possível remover " +
+                               std::to_string(left) + " arquivos temporários (.vlum.XXXXXX) em " + directory.Path() + "\n");
 }
 
 // The removal of an earlier run's pictures spares every file the run writes, though it became
