@@ -25,41 +25,44 @@ std::unique_ptr<CommitStep> CommitStep::Place(TemporaryFile& file, const std::st
                                               bool newOnly) {
     std::unique_ptr<CommitStep> step(new CommitStep(file.SharedDirectory(), name, file.What()));
     step->placed_ = &file;
-    const OutputDirectory& directory = file.Directory();
-    const std::string& what = file.What();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         struct stat old {};
-        if (fstatat(directory.Descriptor(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT) throw FileFailure("gravar", what, errno);
-            const int error = RenameToFreeName(file, name);
-            if (error == 0) return step;
-            if (error != EEXIST) throw FileFailure("gravar", what, error);
-            continue;  // taken meanwhile
+        int error = 0;
+        if (fstatat(file.Directory().Descriptor(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (newOnly) throw Exception("Arquivo já existe: " + file.What());
+            if (S_ISDIR(old.st_mode)) throw FileFailure("gravar", file.What(), EISDIR);  // as a rename over it fails
+            error = step->replace(database);
+        } else if (errno != ENOENT) {
+            throw FileFailure("gravar", file.What(), errno);
+        } else {
+            error = RenameToFreeName(file, name);
         }
-        if (newOnly) throw Exception("Arquivo já existe: " + what);
-        if (S_ISDIR(old.st_mode)) throw FileFailure("gravar", what, EISDIR);  // as a rename over it fails
-        int error = ExchangeNames(directory, file.Entry(), name);
-        if (error == 0) {
-            step->kept_ = &file;
-            struct stat displaced {};
-            fstatat(directory.Descriptor(), file.Entry().c_str(), &displaced, AT_SYMLINK_NOFOLLOW);
-            const bool isDatabase = database.HoldsFile(displaced.st_dev, displaced.st_ino);
-            if (!isDatabase && !S_ISDIR(displaced.st_mode)) return step;
-            step->Undo();
-            if (isDatabase) throw DisplacesDatabase(what);
-            throw FileFailure("gravar", what, EISDIR);
-        }
-        if (error == ENOENT) continue;  // removed meanwhile
-        if (!NotSupported(error)) throw FileFailure("gravar", what, error);
-        step->ownKept_ = KeepOldFile(file.SharedDirectory(), name, what, database, error);
-        if (error == ENOENT) continue;
-        if (!step->ownKept_) throw FileFailure("gravar", what, error);
-        if (error = RenameOver(directory, file.Entry(), name); error != 0) throw FileFailure("gravar", what, error);
-        file.Forget();
-        step->kept_ = step->ownKept_.get();
-        return step;
+        if (error == 0) return step;
+        if (error != ENOENT && error != EEXIST) throw FileFailure("gravar", file.What(), error);
     }
-    throw Exception("Não foi possível gravar " + what + ": outro programa muda o arquivo ao mesmo tempo");
+    throw Exception("Não foi possível gravar " + file.What() + ": outro programa muda o arquivo ao mesmo tempo");
+}
+
+int CommitStep::replace(const DatabaseFiles& database) {
+    TemporaryFile& file = *placed_;
+    int error = ExchangeNames(*directory_, file.Entry(), name_);
+    if (error == 0) {
+        kept_ = &file;
+        struct stat displaced {};
+        fstatat(directory_->Descriptor(), file.Entry().c_str(), &displaced, AT_SYMLINK_NOFOLLOW);
+        const bool isDatabase = database.HoldsFile(displaced.st_dev, displaced.st_ino);
+        if (!isDatabase && !S_ISDIR(displaced.st_mode)) return 0;
+        Undo();
+        if (isDatabase) throw DisplacesDatabase(what_);
+        throw FileFailure("gravar", what_, EISDIR);
+    }
+    if (!NotSupported(error)) return error;
+    ownKept_ = KeepOldFile(directory_, name_, what_, database, error);
+    if (!ownKept_) return error;
+    if (error = RenameOver(*directory_, file.Entry(), name_); error != 0) throw FileFailure("gravar", what_, error);
+    file.Forget();
+    kept_ = ownKept_.get();
+    return 0;
 }
 
 std::unique_ptr<CommitStep> CommitStep::SetAside(const std::shared_ptr<OutputDirectory>& directory, const std::string& name,

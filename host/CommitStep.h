@@ -41,6 +41,9 @@ public:
 
 private:
     CommitStep(std::shared_ptr<OutputDirectory> directory, std::string name, std::string what);
+    // Replaces the file at the name: 0, the error number of a failure that leaves everything as
+    // it was (ENOENT: the name was freed meanwhile), or Exception.
+    int replace(const DatabaseFiles& database);
     bool holdsPlaced() const;  // whether the name holds the file placed
     int undo();
 

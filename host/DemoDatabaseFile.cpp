@@ -8,6 +8,7 @@
 #include "db/DemoDatabase.h"
 #include "host/FileCommit.h"
 #include "host/FileFailure.h"
+#include "host/OutputDirectory.h"
 #include "host/TemporaryFile.h"
 #include "platform/util/Classes.h"
 #include "platform/util/PathFailure.h"

@@ -5,6 +5,7 @@
 #include "host/DescriptorBuffer.h"
 #include "host/FileCommit.h"
 #include "host/FileFailure.h"
+#include "host/OutputDirectory.h"
 #include "host/OutputTarget.h"
 #include "host/StandardOutput.h"
 #include "host/TemporaryFile.h"

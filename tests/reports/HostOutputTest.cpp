@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -572,7 +573,11 @@ TEST(HostOutputs, AnOldFileThatCannotBeRemovedIsNamedAndTheRunSucceeds) {
         std::ofstream(relatorio) << "anterior";
         Outcome outcome = runPrepared({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(),
                                        "-p", "pData=01/03/2025", "--out", relatorio},
-                                      [&] { RefuseCalls(refused); });
+                                      [&] {
+                                          const struct rlimit seconds {5, 5};  // a run that never ends is killed
+                                          setrlimit(RLIMIT_CPU, &seconds);
+                                          RefuseCalls(refused);
+                                      });
         ASSERT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_NE(ReadFile(relatorio).find("Departamento por Custos Fixos Escritório"), std::string::npos);
         std::vector<std::string> names = namesIn(directory.Path());
