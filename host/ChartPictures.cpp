@@ -45,7 +45,8 @@ ChartPictures::ChartPictures(TkpxPrintSink& next, const std::string& directory, 
     std::error_code error;
     const fs::file_status status = fs::status(directory, error);
     // "plain/" where plain is a file: the system says ENOTDIR, as it names no directory.
-    if (!fs::exists(status) && error != std::errc::not_a_directory) throw Exception("--charts " + directory + ": o diretório não existe.");
+    if (!fs::exists(status) && error != std::errc::not_a_directory)
+        throw Exception("--charts " + directory + ": o diretório não existe.");
     if (!fs::is_directory(status)) throw Exception("--charts " + directory + ": não é um diretório.");
 }
 
