@@ -20,9 +20,6 @@ public:
     DirectoryLocks(const DirectoryLocks&) = delete;
     DirectoryLocks& operator=(const DirectoryLocks&) = delete;
 
-    // The directories locked, each once, in their order.
-    const std::vector<std::shared_ptr<OutputDirectory>>& Directories() const { return locked_; }
-
 private:
     void unlock();
 
