@@ -1,14 +1,18 @@
 #include "host/ChartPictures.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
 #include "host/ChartSvg.h"
 #include "host/FileCommit.h"
+#include "host/FileFailure.h"
 #include "host/PictureNames.h"
 #include "platform/data/Nutildb.h"
 #include "platform/report/Kpxclass.h"
@@ -40,7 +44,9 @@ ChartPictures::ChartPictures(TkpxPrintSink& next, const std::string& directory, 
     : next_(next), directory_(directory), definition_(std::move(definition)), database_(std::move(database)) {
     std::error_code error;
     const fs::file_status status = fs::status(directory, error);
-    if (!fs::exists(status)) throw Exception("--charts " + directory + ": o diretório não existe.");
+    // "plain/" where plain is a file: the system says ENOTDIR, as it names no directory.
+    if (!fs::exists(status) && error != std::errc::not_a_directory)
+        throw Exception("--charts " + directory + ": o diretório não existe.");
     if (!fs::is_directory(status)) throw Exception("--charts " + directory + ": não é um diretório.");
 }
 
@@ -59,27 +65,44 @@ void ChartPictures::Commit(OutputFile* report) {
         files[i]->Stream() << pictures_[i];
         files[i]->Complete();
     }
-    FileCommit::Run([&](FileCommit& commit) {
-        if (report) report->Replace(commit);
-        for (const std::unique_ptr<OutputFile>& file : files) file->Replace(commit);
+    const std::shared_ptr<OutputDirectory> directory = OutputDirectory::Of(directory_, "--charts " + directory_);
+    FileCommit commit(database_);
+    if (report) report->Place(commit);
+    for (const std::unique_ptr<OutputFile>& file : files) file->Place(commit);
+    commit.Changes(directory);
+    commit.Run([&](FileCommit& changes) {
         std::vector<std::string> written{report ? report->Target() : "", Nutildb::TnConexao::TracePath()};
         for (const std::unique_ptr<OutputFile>& file : files) written.push_back(file->Target());
-        removeEarlierPictures(commit, filesWritten(written));
+        removeEarlierPictures(changes, directory, filesWritten(written));
     });
 }
 
-// In the order of their names, so that a run that fails fails at the same picture.
-void ChartPictures::removeEarlierPictures(FileCommit& commit, const std::vector<struct stat>& kept) const {
+// Listed under the commit's lock, in the order of their names, so that a run that fails fails
+// at the same picture.
+void ChartPictures::removeEarlierPictures(FileCommit& commit, const std::shared_ptr<OutputDirectory>& directory,
+                                          const std::vector<struct stat>& kept) const {
     std::vector<std::string> earlier;
-    std::error_code error;
-    for (fs::directory_iterator entry(directory_, error), end; !error && entry != end; entry.increment(error))
-        if (IsPictureAbove(entry->path().filename().string(), definition_, pictures_.size()))
-            earlier.push_back(entry->path().string());
-    if (error) throw Exception("Não foi possível ler --charts " + directory_ + ": " + error.message());
+    const int listing = dup(directory->Descriptor());
+    DIR* entries = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0) close(listing);
+        throw FileFailure("ler", "--charts " + directory_, errno);
+    }
+    rewinddir(entries);
+    errno = 0;
+    while (const dirent* entry = readdir(entries)) {
+        if (IsPictureAbove(entry->d_name, definition_, pictures_.size())) earlier.push_back(entry->d_name);
+        errno = 0;
+    }
+    const int error = errno;
+    closedir(entries);
+    if (error != 0) throw FileFailure("ler", "--charts " + directory_, error);
     std::sort(earlier.begin(), earlier.end());
-    for (const std::string& path : earlier) {
+    for (const std::string& name : earlier) {
+        const std::string path = (fs::path(directory_) / name).string();
         struct stat file {};
-        if (lstat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) && !isOneOf(file, kept) && !database_.Holds(path))
-            commit.Remove(path, "--charts " + path);
+        if (fstatat(directory->Descriptor(), name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode) &&
+            !isOneOf(file, kept) && !database_.Holds(path))
+            commit.Remove(directory, name, "--charts " + path);
     }
 }

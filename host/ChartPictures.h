@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/OutputDirectory.h"
 #include "host/OutputFile.h"
 #include "platform/report/KpxPrintSink.h"
 
@@ -32,15 +34,17 @@ public:
     // temporary file beside its target that is flushed to disk and closed before the next is
     // created (so no more than one is open, however many there are); then, in one FileCommit,
     // replaces the targets together with the report's output (when given) and removes the
-    // regular files of an earlier run's pictures numbered above this run's, never the database
-    // or a file this run writes (the report's output, the SQL trace, standard output and
-    // standard error, a picture's target; told by device and inode). A failure at any step
+    // regular files of an earlier run's pictures numbered above this run's, listed under the
+    // commit's lock on the directory (another run's commit into it done or not begun), never the
+    // database or a file this run writes (the report's output, the SQL trace, standard output
+    // and standard error, a picture's target; told by device and inode). A failure at any step
     // leaves every file as it was. Exception naming --charts (or the report's output) and the
     // path that failed.
     void Commit(OutputFile* report = nullptr);
 
 private:
-    void removeEarlierPictures(FileCommit& commit, const std::vector<struct stat>& kept) const;
+    void removeEarlierPictures(FileCommit& commit, const std::shared_ptr<OutputDirectory>& directory,
+                               const std::vector<struct stat>& kept) const;
 
     TkpxPrintSink& next_;
     std::string directory_;

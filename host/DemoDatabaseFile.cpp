@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "db/ComandoSqlite.h"
 #include "db/DemoDatabase.h"
+#include "host/FileCommit.h"
+#include "host/FileFailure.h"
+#include "host/OutputDirectory.h"
 #include "host/TemporaryFile.h"
 #include "platform/util/Classes.h"
 #include "platform/util/PathFailure.h"
@@ -16,8 +18,8 @@ namespace {
 // Why SQLite failed to write: the system's reason where it has one, a full disk (which SQLite
 // finds from a short write, with no error number), otherwise SQLite's own message.
 std::string failure(sqlite3* db, const Exception& error) {
-    if (const int number = sqlite3_system_errno(db); number != 0) return std::strerror(number);
-    if (sqlite3_errcode(db) == SQLITE_FULL) return std::strerror(ENOSPC);
+    if (const int number = sqlite3_system_errno(db); number != 0) return SystemReason(number);
+    if (sqlite3_errcode(db) == SQLITE_FULL) return SystemReason(ENOSPC);
     return error.Message();
 }
 
@@ -25,17 +27,15 @@ std::string failure(sqlite3* db, const Exception& error) {
 void checkFree(const std::string& path) {
     struct stat existing {};
     if (lstat(path.c_str(), &existing) == 0) throw Exception("Arquivo já existe: " + path);
-    const int error = errno;
-    if (error == ENOENT) return;  // a directory that does not exist is named when the file is created
-    const std::string reason = PathLookupFailure(error);
-    throw Exception("Não foi possível gravar " + path + ": " + (reason.empty() ? std::strerror(error) : reason));
+    if (errno == ENOENT) return;  // a directory that does not exist is named when the file is created
+    throw FileFailure("gravar", path, errno);
 }
 
 }  // namespace
 
 void WriteDemoDatabase(const std::string& path, int scale) {
     checkFree(path);
-    TemporaryFile file(path, path);
+    TemporaryFile file(OutputDirectory::Of(DirectoryOf(path), path), path);
     {
         const ConexaoSqlite db = AbrirConexaoSqlite(file.Name());
         try {
@@ -45,6 +45,8 @@ void WriteDemoDatabase(const std::string& path, int scale) {
         }
     }
     file.Close(NewFileMode());  // SQLite wrote without syncing: the file reaches the disk here
-    file.Install();
-    file.SyncDirectory();
+    const DatabaseFiles none("");
+    FileCommit commit(none);
+    commit.Install(file, NameOf(path));
+    commit.Run();
 }

@@ -1,59 +1,81 @@
 #include "host/FileCommit.h"
 
+#include <iostream>
 #include <set>
 #include <utility>
 
-#include "host/TemporaryFile.h"
-#include "platform/util/Classes.h"
+#include "host/DirectoryLocks.h"
+#include "host/InterruptCleanup.h"
+#include "host/Leftovers.h"
 
-FileCommit::FileCommit() = default;
+FileCommit::FileCommit(const DatabaseFiles& database) : database_(database) {}
 
 FileCommit::~FileCommit() = default;
 
-void FileCommit::Run(const std::function<void(FileCommit&)>& steps) {
-    FileCommit commit;
+void FileCommit::Place(TemporaryFile& file, const std::string& name) {
+    placements_.push_back({&file, name, false});
+    Changes(file.SharedDirectory());
+}
+
+void FileCommit::Install(TemporaryFile& file, const std::string& name) {
+    placements_.push_back({&file, name, true});
+    Changes(file.SharedDirectory());
+}
+
+void FileCommit::Changes(const std::shared_ptr<OutputDirectory>& directory) { directories_.push_back(directory); }
+
+void FileCommit::Run(const std::function<void(FileCommit&)>& removals) {
+    const DirectoryLocks locks(directories_);
+    const HeldInterrupts held;
     try {
-        steps(commit);
-        commit.syncDirectories();
+        makeChanges(removals);
     } catch (const std::exception& failure) {
-        commit.undo(failure);
+        undo(failure);
     }
-    commit.discard();
+    discard();
 }
 
-void FileCommit::Replace(TemporaryFile& file) {
-    file.Replace();
-    changed_.push_back(&file);
+void FileCommit::makeChanges(const std::function<void(FileCommit&)>& removals) {
+    for (const Placement& placement : placements_)
+        steps_.push_back(CommitStep::Place(*placement.File, placement.Name, database_, placement.NewOnly));
+    if (removals) removals(*this);
+    syncDirectories();
 }
 
-void FileCommit::Remove(const std::string& path, const std::string& what) {
-    auto aside = std::make_unique<TemporaryFile>(path, what);
-    aside->SetAside();
-    changed_.push_back(aside.get());
-    removed_.push_back(std::move(aside));
+void FileCommit::Remove(const std::shared_ptr<OutputDirectory>& directory, const std::string& name, const std::string& what) {
+    if (std::unique_ptr<CommitStep> step = CommitStep::SetAside(directory, name, what)) steps_.push_back(std::move(step));
 }
 
 // Each directory once, named in a failure as its first change's file is.
 void FileCommit::syncDirectories() const {
-    std::set<std::string> synced;
-    for (const TemporaryFile* file : changed_)
-        if (synced.insert(file->Directory()).second) SyncDirectory(file->Directory(), file->What());
+    std::set<std::pair<dev_t, ino_t>> synced;
+    for (const std::unique_ptr<CommitStep>& step : steps_)
+        if (synced.insert({step->Directory().Device(), step->Directory().Inode()}).second) step->Directory().Sync(step->What());
 }
 
-// Called while the failure is being handled, which it throws again when every file is back.
+// Called while the failure is being handled, which it throws again when every file is back and
+// every temporary file gone.
 void FileCommit::undo(const std::exception& failure) {
-    std::string unrestored;
-    for (auto file = changed_.rbegin(); file != changed_.rend(); ++file) {
+    std::string message = failure.what();
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
         try {
-            (*file)->Restore();
+            (*step)->Undo();
         } catch (const std::exception& restoring) {
-            unrestored += std::string("\n") + restoring.what();
+            message += std::string("\n") + restoring.what();
         }
     }
-    if (unrestored.empty()) throw;
-    throw Exception(failure.what() + unrestored);
+    Leftovers leftovers;
+    for (const std::unique_ptr<CommitStep>& step : steps_) step->Discard(leftovers);
+    for (const Placement& placement : placements_)
+        if (const int error = placement.File->Remove(); error != 0) leftovers.Add(*placement.File, error);
+    if (message == failure.what() && leftovers.Empty()) throw;
+    std::string lines = leftovers.Lines("o arquivo temporário", "arquivos temporários");
+    if (!lines.empty()) lines.pop_back();
+    throw Exception(message + (lines.empty() ? "" : "\n" + lines));
 }
 
 void FileCommit::discard() {
-    for (TemporaryFile* file : changed_) file->Discard();
+    Leftovers leftovers;
+    for (const std::unique_ptr<CommitStep>& step : steps_) step->Discard(leftovers);
+    std::cerr << leftovers.Lines("o arquivo anterior", "arquivos anteriores");
 }

@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
-
 #include "host/DescriptorBuffer.h"
 #include "host/FileCommit.h"
+#include "host/FileFailure.h"
+#include "host/OutputDirectory.h"
 #include "host/OutputTarget.h"
 #include "host/StandardOutput.h"
 #include "host/TemporaryFile.h"
@@ -20,14 +20,14 @@ struct OutputFile::Writing {
 };
 
 OutputFile::OutputFile(const std::string& option, const std::string& path, const DatabaseFiles& database)
-    : what_(option + " " + path), target_(CheckOutputTarget(option, path, database)) {}
+    : what_(option + " " + path), target_(CheckOutputTarget(option, path, database)), database_(database) {}
 
 OutputFile::~OutputFile() = default;
 
 std::ostream& OutputFile::Stream() {
     if (IsStandardOutput()) return StandardOutput();
     if (!temporary_) {
-        temporary_ = std::make_unique<TemporaryFile>(target_, what_);
+        temporary_ = std::make_unique<TemporaryFile>(OutputDirectory::Of(DirectoryOf(target_), what_), what_);
         writing_ = std::make_unique<Writing>(temporary_->Descriptor());
     }
     return writing_->stream;
@@ -40,17 +40,19 @@ void OutputFile::Complete() {
     }
     Stream().flush();
     if (writing_->buffer.Error() != 0)
-        throw Exception("Não foi possível gravar " + what_ + ": " + std::strerror(writing_->buffer.Error()));
+        throw FileFailure("gravar", what_, writing_->buffer.Error());
     writing_.reset();
     struct stat existing {};
     temporary_->Close(stat(target_.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode());
 }
 
-void OutputFile::Replace(FileCommit& commit) {
-    if (temporary_) commit.Replace(*temporary_);
+void OutputFile::Place(FileCommit& commit) {
+    if (temporary_) commit.Place(*temporary_, NameOf(target_));
 }
 
 void OutputFile::Commit() {
     Complete();
-    FileCommit::Run([this](FileCommit& commit) { Replace(commit); });
+    FileCommit commit(database_);
+    Place(commit);
+    commit.Run();
 }

@@ -32,10 +32,10 @@ public:
     // closed with the target's permissions (or those of a new file). Exception naming the option
     // and the path (or standard output) on any write failure, target untouched.
     void Complete();
-    // Then, as a step of the commit, the temporary file replaces the target (nothing to do for
-    // standard output).
-    void Replace(FileCommit& commit);
-    // Complete, then Replace in a commit of its own: the target is replaced and its directory
+    // Then, as a step of the commit, the temporary file is to take the target's name (nothing to
+    // do for standard output).
+    void Place(FileCommit& commit);
+    // Complete, then Place in a commit of its own: the target is replaced and its directory
     // flushed to disk, or the target is left as it was.
     void Commit();
 
@@ -43,6 +43,7 @@ private:
     struct Writing;
     std::string what_;    // the option and the path as given, for messages
     std::string target_;  // the file replaced; empty for standard output
+    DatabaseFiles database_;  // which the commit may not displace
     std::unique_ptr<TemporaryFile> temporary_;  // from the first Stream() on
     std::unique_ptr<Writing> writing_;          // from the first Stream() to Complete
 };

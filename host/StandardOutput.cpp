@@ -2,10 +2,8 @@
 
 #include <unistd.h>
 
-#include <cstring>
-
 #include "host/DescriptorBuffer.h"
-#include "platform/util/Classes.h"
+#include "host/FileFailure.h"
 
 namespace {
 
@@ -27,5 +25,5 @@ void FlushStandardOutput() {
     Checked& output = standardOutput();
     output.stream.flush();
     if (output.buffer.Error() != 0)
-        throw Exception(std::string("Não foi possível gravar a saída padrão: ") + std::strerror(output.buffer.Error()));
+        throw FileFailure("gravar", "a saída padrão", output.buffer.Error());
 }

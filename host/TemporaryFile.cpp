@@ -5,52 +5,82 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <iostream>
+#include <random>
 
+#include "host/FileFailure.h"
 #include "host/InterruptCleanup.h"
-#include "platform/util/Classes.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, int error) {
-    throw Exception("Não foi possível gravar " + what + ": " + std::strerror(error));
-}
+// How many fresh names are tried before a run gives up on the directory: a name is taken by
+// chance only, so a few in a row mean the directory answers EEXIST to anything.
+constexpr int kNameAttempts = 8;
 
-int renamed(const std::string& from, const std::string& to, unsigned flags) {
-    return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0 ? 0 : errno;
-}
-
-// A name of the pattern that nothing holds, created by mkstemp and freed again.
-std::string freeName(const std::string& pattern, const std::string& what) {
-    std::string name = pattern;
-    const int descriptor = mkstemp(name.data());
-    if (descriptor < 0) fail(what, errno);
-    close(descriptor);
-    unlink(name.c_str());
+std::string freshName() {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937_64 random{std::random_device{}()};
+    std::string name = ".vlum.";
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
     return name;
 }
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(std::string target, std::string what) : target_(std::move(target)), what_(std::move(what)) {
-    std::string name = Directory() + "/.vlum.XXXXXX";
+TemporaryFile::TemporaryFile(std::shared_ptr<OutputDirectory> directory, std::string what, NoName)
+    : directory_(std::move(directory)), what_(std::move(what)) {}
+
+TemporaryFile::TemporaryFile(std::shared_ptr<OutputDirectory> directory, std::string what, const std::string& verb)
+    : TemporaryFile(std::move(directory), std::move(what), NoName{}) {
     const HeldInterrupts held;
-    descriptor_ = mkstemp(name.data());
-    if (descriptor_ < 0) fail(what_, errno);
-    name_ = std::move(name);
-    RegisterForRemoval(name_);
+    const int error = makeName([this](const std::string& name) {
+        descriptor_ = openat(directory_->Descriptor(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        return descriptor_ >= 0 ? 0 : errno;
+    });
+    if (error != 0) throw FileFailure(verb, what_, error);
+    struct stat file {};
+    fstat(descriptor_, &file);
+    device_ = file.st_dev;
+    inode_ = file.st_ino;
+}
+
+std::unique_ptr<TemporaryFile> TemporaryFile::LinkTo(std::shared_ptr<OutputDirectory> directory, const std::string& name,
+                                                     std::string what, int& error) {
+    std::unique_ptr<TemporaryFile> link(new TemporaryFile(std::move(directory), std::move(what), NoName{}));
+    const HeldInterrupts held;
+    const int descriptor = link->directory_->Descriptor();
+    error = link->makeName([&](const std::string& free) {
+        return linkat(descriptor, name.c_str(), descriptor, free.c_str(), 0) == 0 ? 0 : errno;
+    });
+    if (error != 0) return nullptr;
+    struct stat file {};
+    fstatat(descriptor, link->entry_.c_str(), &file, AT_SYMLINK_NOFOLLOW);
+    link->device_ = file.st_dev;
+    link->inode_ = file.st_ino;
+    return link;
+}
+
+int TemporaryFile::makeName(const std::function<int(const std::string& name)>& make) {
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
+        std::string name = freshName();
+        error = make(name);
+        if (error == 0) {
+            entry_ = std::move(name);
+            held_ = true;
+            RegisterForRemoval(Name());
+        }
+    }
+    return error;
 }
 
 TemporaryFile::~TemporaryFile() {
     if (descriptor_ >= 0) close(descriptor_);
-    Discard();
+    if (const int error = Remove(); error != 0) {
+        std::cerr << FileFailure("remover", "o arquivo temporário " + Name(), error).what() << "\n";
+        Forget();
+    }
 }
-
-std::string TemporaryFile::Directory() const { return DirectoryOf(target_); }
 
 void TemporaryFile::Close(mode_t mode) {
     const int closing = descriptor_;
@@ -58,139 +88,31 @@ void TemporaryFile::Close(mode_t mode) {
     int error = 0;
     if (fchmod(closing, mode) != 0 || fsync(closing) != 0) error = errno;
     if (close(closing) != 0 && error == 0) error = errno;
-    if (error != 0) fail(what_, error);
+    if (error != 0) throw FileFailure("gravar", what_, error);
 }
 
-void TemporaryFile::Replace() {
-    const HeldInterrupts held;
-    int error = renamed(name_, target_, RENAME_EXCHANGE);
-    if (error == 0) {
-        change_ = Change::Exchanged;
-        // A directory made under the target's name meanwhile is not replaced, as a rename over
-        // it would not.
-        if (struct stat old {}; lstat(name_.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) {
-            Restore();
-            fail(what_, EISDIR);
-        }
-        return;
-    }
-    if (error == ENOENT) error = renamed(name_, target_, RENAME_NOREPLACE);
-    if (error == 0) {
-        change_ = Change::Created;
-        forget(name_);
-        return;
-    }
-    if (error != EINVAL) fail(what_, error);
-    replaceThroughLink();
-}
-
-// Where the file system exchanges no names: the old file keeps a hard link of its own while the
-// new one is renamed over its name.
-void TemporaryFile::replaceThroughLink() {
-    std::string backup;
-    int error = EEXIST;
-    while (error == EEXIST) {
-        backup = freeName(Directory() + "/.vlum.XXXXXX", what_);
-        error = link(target_.c_str(), backup.c_str()) == 0 ? 0 : errno;
-    }
-    if (error == 0) {
-        backup_ = std::move(backup);
-        RegisterForRemoval(backup_);
-    } else if (error != ENOENT) {  // ENOENT: no old file to keep
-        fail(what_, error);
-    }
-    if (const int renameError = renamed(name_, target_, 0); renameError != 0) {
-        unlinkKept(backup_);
-        fail(what_, renameError);
-    }
-    forget(name_);
-    change_ = backup_.empty() ? Change::Created : Change::Linked;
-}
-
-void TemporaryFile::SetAside() {
-    const HeldInterrupts held;
+void TemporaryFile::Release() {
     close(descriptor_);
     descriptor_ = -1;
-    if (const int error = renamed(target_, name_, 0); error == 0) change_ = Change::SetAside;
-    else if (error != ENOENT) throw Exception("Não foi possível remover " + what_ + ": " + std::strerror(error));
 }
 
-void TemporaryFile::Restore() {
+int TemporaryFile::Remove() {
+    if (!held_) return 0;
     const HeldInterrupts held;
-    int error = 0;
-    std::string* kept = nullptr;  // where the old file stays when it cannot be put back
-    switch (change_) {
-        case Change::None: break;
-        case Change::Exchanged:
-            error = renamed(name_, target_, RENAME_EXCHANGE);
-            kept = &name_;
-            break;
-        case Change::Created: error = unlink(target_.c_str()) == 0 ? 0 : errno; break;
-        case Change::Linked:
-            error = renamed(backup_, target_, 0);
-            kept = &backup_;
-            if (error == 0) forget(backup_);
-            break;
-        case Change::SetAside:
-            error = renamed(name_, target_, 0);
-            kept = &name_;
-            if (error == 0) forget(name_);
-            break;
-    }
-    change_ = Change::None;
-    if (error == 0) return;
-    std::string message = "Não foi possível restaurar " + what_ + ": " + std::strerror(error);
-    if (kept) {
-        message += " (o arquivo anterior ficou em " + *kept + ")";
-        forget(*kept);
-    }
-    throw Exception(message);
+    if (unlinkat(directory_->Descriptor(), entry_.c_str(), 0) != 0 && errno != ENOENT) return errno;
+    Forget();
+    return 0;
 }
 
-void TemporaryFile::Discard() {
+void TemporaryFile::Forget() {
+    if (!held_) return;
     const HeldInterrupts held;
-    unlinkKept(name_);
-    unlinkKept(backup_);
-    change_ = Change::None;
-}
-
-void TemporaryFile::Install() {
-    const HeldInterrupts held;
-    if (const int error = renamed(name_, target_, RENAME_NOREPLACE); error != 0) {
-        if (error == EEXIST) throw Exception("Arquivo já existe: " + target_);
-        fail(what_, error);
-    }
-    forget(name_);
-}
-
-void TemporaryFile::SyncDirectory() const { ::SyncDirectory(Directory(), what_); }
-
-void TemporaryFile::unlinkKept(std::string& name) {
-    if (name.empty()) return;
-    unlink(name.c_str());
-    forget(name);
-}
-
-void TemporaryFile::forget(std::string& name) {
-    UnregisterForRemoval(name);
-    name.clear();
+    UnregisterForRemoval(Name());
+    held_ = false;
 }
 
 mode_t NewFileMode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
-}
-
-std::string DirectoryOf(const std::string& file) {
-    const fs::path directory = fs::path(file).parent_path();
-    return directory.empty() ? "." : directory.string();
-}
-
-void SyncDirectory(const std::string& directory, const std::string& what) {
-    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) fail(what, errno);
-    const int error = fsync(descriptor) == 0 ? 0 : errno;
-    close(descriptor);
-    if (error != 0) fail(what, error);
 }

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -138,7 +137,7 @@ TEST(HostInterruptDemoDb, AtAFileSizeLimitLeavesNoFileAndSaysWhy) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    EXPECT_EQ(ReadFile(message), "Não foi possível gravar " + demo + ": " + std::strerror(EFBIG) + "\n");
+    EXPECT_EQ(ReadFile(message), "Não foi possível gravar " + demo + ": o arquivo ficou grande demais\n");
     EXPECT_EQ(entries(directory.Path()), std::vector<std::string>{});
 }
 
@@ -161,5 +160,5 @@ TEST(HostInterruptDemoDb, OnAFullDiskSaysWhy) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no file system can be mounted here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(ReadFile(message), "Não foi possível gravar " + demo + ": " + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(ReadFile(message), "Não foi possível gravar " + demo + ": não há espaço livre no disco\n");
 }

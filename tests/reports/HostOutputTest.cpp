@@ -7,26 +7,27 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstddef>
-#include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <thread>
 
+#include "RefusedCalls.h"
 #include "RunVlum.h"
+#include "tests/support/DemoDatabaseSuite.h"
 #include "tests/support/TestDatabase.h"
 
 namespace fs = std::filesystem;
@@ -65,22 +66,6 @@ private:
     bool made_;
 };
 
-// In the child before vlum starts: renameat2 refuses to exchange two names or to keep an existing
-// one with EINVAL, as on a file system that can do neither (NFS).
-void withoutExchange() {
-    struct sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[4])),
-        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, RENAME_EXCHANGE | RENAME_NOREPLACE, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const struct sock_fprog program {static_cast<unsigned short>(std::size(filter)), filter};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-        _exit(126);
-}
-
 // vlum started as StartVlum starts it, prepare run in the child first: its exit status and what it
 // wrote on standard error.
 Outcome runPrepared(const std::vector<std::string>& arguments, const std::function<void()>& prepare) {
@@ -88,6 +73,32 @@ Outcome runPrepared(const std::vector<std::string>& arguments, const std::functi
     int status = 0;
     waitpid(StartVlum(arguments, "", prepare, errors / "erros"), &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", ReadFile(errors / "erros")};
+}
+
+// The file systems a commit meets, as the calls they do not do answer.
+struct FileSystem {
+    std::string name;
+    RefusedCalls refused;
+};
+const std::vector<FileSystem> kFileSystems = {
+    {"ext4", {}},
+    {"sem troca de nomes (NFS)", {EINVAL, 0, 0}},
+    {"sem troca de nomes nem links (exFAT)", {EINVAL, EPERM, 0}},
+    {"FUSE sem suporte", {EOPNOTSUPP, EOPNOTSUPP, 0}},
+};
+
+// Whether the process waits for a lock of a file (flock), as /proc/locks shows it, within a
+// minute; false as soon as it ends.
+bool waitsForLock(pid_t process) {
+    const std::string mark = " " + std::to_string(process) + " ";
+    for (int tries = 0; tries < 60000; ++tries) {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);)
+            if (line.find("-> FLOCK") != std::string::npos && line.find(mark) != std::string::npos) return true;
+        if (int status = 0; waitpid(process, &status, WNOHANG) == process) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 }  // namespace
@@ -100,6 +111,9 @@ protected:
         return vlum("print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=01/03/2025 --out " + out);
     }
     std::vector<std::string> entries() const { return namesIn(directory.Path()); }
+    std::vector<std::string> printInto(const std::string& out) const {
+        return {"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(), "-p", "pData=01/03/2025", "--out", out};
+    }
 };
 
 TEST_F(HostOutput, TheDatabaseItselfIsRefusedHoweverItIsSpelled) {
@@ -205,8 +219,8 @@ TEST_F(HostOutput, ADashIsStandardOutput) {
 
 TEST_F(HostOutput, AFailedWriteToStandardOutputFailsTheRun) {
     const std::string print = "print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=01/03/2025";
-    const std::string full = std::string("Não foi possível gravar a saída padrão: ") + std::strerror(ENOSPC) + "\n";
-    const std::string closed = std::string("Não foi possível gravar a saída padrão: ") + std::strerror(EBADF) + "\n";
+    const std::string full = "Não foi possível gravar a saída padrão: não há espaço livre no disco\n";
+    const std::string closed = "Não foi possível gravar a saída padrão: o arquivo não está aberto para gravação\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {print + " > /dev/full", full},
         {print + " --format transcript > /dev/full", full},
@@ -218,6 +232,112 @@ TEST_F(HostOutput, AFailedWriteToStandardOutputFailsTheRun) {
         Outcome outcome = vlum(command);
         EXPECT_EQ(outcome.status, 1) << command;
         EXPECT_EQ(outcome.err, message) << command;
+    }
+}
+
+// The reasons of the system's errors are the user's words, and a name that is no directory is
+// told apart from one that does not exist.
+TEST_F(HostOutput, EveryReasonIsInPortuguese) {
+    std::ofstream(directory / "comum") << "comum";
+    fs::create_directory(directory / "figuras");
+    std::ofstream(directory / "figuras/vLumORDepartamentoCustoEscritFixo-1.svg") << "antiga";
+    Immutable immutable(directory / "figuras");
+    const std::string print = "print vLumORDepartamentoCustoEscritFixo --db " + database.Path() + " -p pData=01/03/2025";
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {print + " --out " + (directory / "nada/r.txt"), "Não foi possível gravar --out " + (directory / "nada/r.txt") + ": o diretório não existe"},
+        {"demo-db " + (directory / "nada/x.db"), "Não foi possível gravar " + (directory / "nada/x.db") + ": o diretório não existe"},
+        {print + " --charts " + (directory / "comum/"), "--charts " + (directory / "comum/") + ": não é um diretório."},
+        {print + " --charts " + (directory / "comum"), "--charts " + (directory / "comum") + ": não é um diretório."},
+    };
+    if (immutable.Made())  // no name can be made in the directory, not even one to remove a picture
+        cases.push_back({print + " --charts " + (directory / "figuras"), "Não foi possível remover --charts " +
+                             (directory / "figuras/vLumORDepartamentoCustoEscritFixo-1.svg") + ": operação não permitida"});
+    for (const auto& [command, message] : cases) {
+        Outcome outcome = vlum(command);
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_EQ(outcome.err, message + "\n");
+    }
+    EXPECT_EQ(entries(), (std::vector<std::string>{"comum", "figuras"}));
+}
+
+// A run's commit waits for the commit of another run into its folder (the directory's lock,
+// held here), then decides whether its name is new: the file the other run wrote meanwhile is
+// replaced whole. An interrupt still ends a run that waits, and it leaves nothing behind.
+TEST_F(HostOutput, ARunWaitsForAnotherRunsCommitIntoItsFolder) {
+    const int folder = open(directory.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string relatorio = directory / "relatorio.txt";
+    for (bool interrupted : {true, false}) {
+        SCOPED_TRACE(interrupted ? "interrupted" : "waited");
+        ASSERT_EQ(flock(folder, LOCK_EX), 0);
+        const pid_t run = StartVlum(printInto(relatorio));
+        ASSERT_TRUE(waitsForLock(run));
+        std::ofstream(relatorio) << "da outra execução";
+        if (interrupted) kill(run, SIGINT);
+        flock(folder, LOCK_UN);
+        int status = 0;
+        waitpid(run, &status, 0);
+        if (interrupted) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+            EXPECT_EQ(ReadFile(relatorio), "da outra execução");
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_NE(ReadFile(relatorio).find("Departamento por Custos Fixos Escritório"), std::string::npos);
+        }
+        EXPECT_EQ(entries(), std::vector<std::string>{"relatorio.txt"});
+    }
+    close(folder);
+}
+
+// Another run's report takes the name between this run's rename and its flush to disk, which
+// then fails (a preloaded hook): the undo touches only what this run placed, so the other run's
+// report stands, whether the name was new or not.
+TEST_F(HostOutput, AnUndoLeavesAnotherRunsFileAlone) {
+    const std::string relatorio = directory / "relatorio.txt", outro = directory / "outro.txt";
+    for (bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "replaced" : "new");
+        if (existed) std::ofstream(relatorio) << "anterior";
+        std::ofstream(outro) << "da outra execução";
+        Outcome outcome = runPrepared(printInto(relatorio), [&] {
+            setenv("LD_PRELOAD", VLUM_COMMIT_HOOK, 1);
+            setenv("VLUM_HOOK_NAME", "relatorio.txt", 1);
+            setenv("VLUM_HOOK_OTHER", outro.c_str(), 1);
+        });
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "Não foi possível gravar --out " + relatorio + ": erro de entrada e saída no disco\n");
+        EXPECT_EQ(ReadFile(relatorio), "da outra execução");
+        EXPECT_EQ(entries(), std::vector<std::string>{"relatorio.txt"});
+    }
+}
+
+// The name an output replaces became the database meanwhile (a hard link to it, made while the
+// run waits on its SQL trace): on every file system the commit puts it back and fails.
+TEST_F(HostOutput, TheDatabaseTakingAnOutputsNameMeanwhileIsPutBack) {
+    const std::string banco = directory / "base.db", relatorio = directory / "relatorio.txt",
+                      rastreio = directory / "rastreio", erros = directory / "erros";
+    fs::copy_file(database.Path(), banco);
+    const std::string before = ReadFile(banco);
+    for (const FileSystem& fileSystem : kFileSystems) {
+        SCOPED_TRACE(fileSystem.name);
+        std::ofstream(relatorio) << "anterior";
+        ASSERT_EQ(mkfifo(rastreio.c_str(), 0600), 0);
+        std::vector<std::string> arguments = printInto(relatorio);
+        arguments[3] = banco;
+        const pid_t run = StartVlum(arguments, rastreio, [&] { RefuseCalls(fileSystem.refused); }, erros);
+        ASSERT_TRUE(Appears(directory.Path(), ".vlum."));
+        fs::remove(relatorio);
+        fs::create_hard_link(banco, relatorio);
+        std::ifstream trace(rastreio);
+        const std::string lines{std::istreambuf_iterator<char>(trace), std::istreambuf_iterator<char>()};
+        int status = 0;
+        waitpid(run, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_EQ(ReadFile(erros), "Não foi possível gravar --out " + relatorio +
+                                       ": o arquivo em seu lugar passou a ser o banco de dados ou um de seus arquivos\n");
+        EXPECT_TRUE(fs::equivalent(relatorio, banco));
+        EXPECT_EQ(ReadFile(banco), before);
+        EXPECT_EQ(entries(), (std::vector<std::string>{"base.db", "erros", "rastreio", "relatorio.txt"}));
+        fs::remove(relatorio);
+        fs::remove(rastreio);
     }
 }
 
@@ -291,7 +411,7 @@ TEST(HostCharts, TheReportAndItsPicturesAreReplacedTogetherOrNotAtAll) {
     EXPECT_EQ(bloqueada.err, "--charts " + terceira + " não é um arquivo comum: nada será gravado nele.\n");
     Outcome semSaida = vlum(print + " > /dev/full");
     EXPECT_EQ(semSaida.status, 1);
-    EXPECT_EQ(semSaida.err, std::string("Não foi possível gravar a saída padrão: ") + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(semSaida.err, "Não foi possível gravar a saída padrão: não há espaço livre no disco\n");
     EXPECT_EQ(ReadFile(relatorio), "anterior");
     EXPECT_EQ(ReadFile(primeira), "antiga");
     EXPECT_EQ(namesIn(figuras), before);
@@ -368,25 +488,25 @@ TEST(HostCharts, AnEarlierRunsPicturesAboveThisRunsGoAndNothingElse) {
 
 // A commit that fails part-way, at a picture it cannot replace or at an earlier picture it cannot
 // remove (an immutable file), puts every file back: the report's output and each picture hold what
-// they held, the picture that did not exist is not there, the earlier picture to remove stays.
-// Once the file can change, the same run replaces and removes them all. Both where the file
-// system exchanges two names and where it does not.
+// they held with their permissions, the picture that did not exist is not there, the earlier
+// picture to remove stays. Once the file can change, the same run replaces and removes them all.
+// On every file system: where it exchanges two names, where it does not, where it makes no links.
 TEST(HostCharts, ACommitThatFailsPartWayPutsEveryFileBack) {
     TestDatabase database{"lancamentos.sql"};
     const std::string grafico = "vLumOGLancamentoPorUsuario";  // draws five pictures
     struct Case {
         int blocked;          // the picture made immutable
         std::string failure;  // what could not be done to it
-        bool exchange;        // whether the file system exchanges names
     };
-    for (const Case& blocked : {Case{3, "gravar", true}, Case{7, "remover", true}, Case{3, "gravar", false},
-                                Case{7, "remover", false}}) {
-        SCOPED_TRACE(std::to_string(blocked.blocked) + (blocked.exchange ? "" : " without exchange"));
+    for (const FileSystem& fileSystem : kFileSystems)
+    for (const Case& blocked : {Case{3, "gravar"}, Case{7, "remover"}}) {
+        SCOPED_TRACE(std::to_string(blocked.blocked) + " " + fileSystem.name);
         TemporaryDirectory directory;
         const std::string figuras = directory / "figuras", relatorio = directory / "relatorio.txt";
         fs::create_directory(figuras);
         const auto figura = [&](int n) { return figuras + "/" + grafico + "-" + std::to_string(n) + ".svg"; };
         std::ofstream(relatorio) << "anterior";
+        fs::permissions(relatorio, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         const int earlier[] = {1, 3, 4, 5, 6, 7};  // no picture 2; 6 and 7 above this run's
         for (int n : earlier) std::ofstream(figura(n)) << "antiga " << n;
         std::optional<Immutable> immutable(std::in_place, figura(blocked.blocked));
@@ -395,14 +515,15 @@ TEST(HostCharts, ACommitThatFailsPartWayPutsEveryFileBack) {
         const auto print = [&] {
             return runPrepared({"print", grafico, "--db", database.Path(), "-p", "pDataIni=01/03/2025", "-p",
                                 "pDataFim=31/03/2025", "-p", "pQuebra=1", "--charts", figuras, "--out", relatorio},
-                               blocked.exchange ? std::function<void()>([] {}) : withoutExchange);
+                               [&] { RefuseCalls(fileSystem.refused); });
         };
 
         Outcome falha = print();
         EXPECT_EQ(falha.status, 1);
-        EXPECT_EQ(falha.err, "Não foi possível " + blocked.failure + " --charts " + figura(blocked.blocked) + ": " +
-                                 std::strerror(EPERM) + "\n");
+        EXPECT_EQ(falha.err, "Não foi possível " + blocked.failure + " --charts " + figura(blocked.blocked) +
+                                 ": operação não permitida\n");
         EXPECT_EQ(ReadFile(relatorio), "anterior");
+        EXPECT_EQ(fs::status(relatorio).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         for (int n : earlier) EXPECT_EQ(ReadFile(figura(n)), "antiga " + std::to_string(n));
         EXPECT_EQ(namesIn(figuras), before);
         EXPECT_EQ(namesIn(directory.Path()), (std::vector<std::string>{"figuras", "relatorio.txt"}));
@@ -410,6 +531,7 @@ TEST(HostCharts, ACommitThatFailsPartWayPutsEveryFileBack) {
         immutable.reset();
         Outcome livre = print();
         ASSERT_EQ(livre.status, 0) << livre.err;
+        EXPECT_EQ(livre.err, "");
         EXPECT_NE(ReadFile(relatorio), "anterior");
         std::vector<std::string> written;
         for (int n = 1; n <= 5; ++n) {
@@ -419,6 +541,89 @@ TEST(HostCharts, ACommitThatFailsPartWayPutsEveryFileBack) {
         EXPECT_EQ(namesIn(figuras), written);
         EXPECT_EQ(namesIn(directory.Path()), (std::vector<std::string>{"figuras", "relatorio.txt"}));
     }
+}
+
+// The demo database takes its new name on every file system, and refuses a name taken meanwhile
+// on each.
+TEST(HostDemoDb, IsWrittenOnEveryFileSystem) {
+    for (const FileSystem& fileSystem : kFileSystems) {
+        SCOPED_TRACE(fileSystem.name);
+        TemporaryDirectory directory;
+        const auto demoDb = [&] { return runPrepared({"demo-db", directory / "demo.db"}, [&] { RefuseCalls(fileSystem.refused); }); };
+        Outcome novo = demoDb();
+        ASSERT_EQ(novo.status, 0) << novo.err;
+        EXPECT_EQ(ReadFile(directory / "demo.db").substr(0, 15), "SQLite format 3");
+        Outcome existente = demoDb();
+        EXPECT_EQ(existente.status, 1);
+        EXPECT_EQ(existente.err, "Arquivo já existe: " + (directory / "demo.db") + "\n");
+        EXPECT_EQ(namesIn(directory.Path()), std::vector<std::string>{"demo.db"});
+    }
+}
+
+// Where old files cannot be removed (a share that refuses it, a failing disk), a replacement still
+// ends at once: the output is whole and the run succeeds, naming the old file left behind.
+TEST(HostOutputs, AnOldFileThatCannotBeRemovedIsNamedAndTheRunSucceeds) {
+    TestDatabase database{"custos.sql"};
+    for (const auto& [refused, reason] : {std::pair{RefusedCalls{EINVAL, 0, EACCES}, std::string("sem permissão")},
+                                          std::pair{RefusedCalls{EINVAL, EPERM, EIO}, std::string("erro de entrada e saída no disco")},
+                                          std::pair{RefusedCalls{0, 0, EACCES}, std::string("sem permissão")}}) {
+        SCOPED_TRACE(reason);
+        TemporaryDirectory directory;
+        const std::string relatorio = directory / "relatorio.txt";
+        std::ofstream(relatorio) << "anterior";
+        Outcome outcome = runPrepared({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(),
+                                       "-p", "pData=01/03/2025", "--out", relatorio},
+                                      [&] {
+                                          const struct rlimit seconds {5, 5};  // a run that never ends is killed
+                                          setrlimit(RLIMIT_CPU, &seconds);
+                                          RefuseCalls(refused);
+                                      });
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_NE(ReadFile(relatorio).find("Departamento por Custos Fixos Escritório"), std::string::npos);
+        std::vector<std::string> names = namesIn(directory.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[1], "relatorio.txt");
+        EXPECT_EQ(ReadFile(directory / names[0]), "anterior");
+        EXPECT_EQ(outcome.err, "Não foi possível remover o arquivo anterior " + (directory / names[0]) + ": " + reason + "\n");
+    }
+}
+
+// A run whose commit fails where nothing can be renamed or removed (an append-only directory)
+// names every temporary file it made and could not remove.
+TEST(HostCharts, AFailedRunNamesTheTemporaryFilesItCouldNotRemove) {
+    TestDatabase database{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string relatorio = directory / "relatorio.txt";
+    Outcome outcome = runPrepared({"print", "vLumOGLancamentoPorUsuario", "--db", database.Path(), "-p", "pDataIni=01/03/2025",
+                                   "-p", "pDataFim=31/03/2025", "-p", "pQuebra=1", "--charts", directory.Path(), "--out", relatorio},
+                                  [] { RefuseCalls({EPERM, 0, EPERM}); });
+    EXPECT_EQ(outcome.status, 1);
+    const std::vector<std::string> left = namesIn(directory.Path());
+    EXPECT_EQ(left.size(), 6u);  // the report's and five pictures'
+    std::string expected = "Não foi possível gravar --out " + relatorio + ": operação não permitida\n";
+    EXPECT_EQ(outcome.err.substr(0, expected.size()), expected);
+    for (const std::string& name : left)
+        expected += "Não foi possível remover o arquivo temporário " + (directory / name) + ": operação não permitida\n";
+    EXPECT_EQ(outcome.err.size(), expected.size()) << outcome.err;
+    for (const std::string& name : left)
+        EXPECT_NE(outcome.err.find("temporário " + (directory / name) + ": operação não permitida\n"), std::string::npos) << name;
+}
+
+class HostDemoOutputs : public DemoDatabaseSuite {};
+
+// Past ten, the temporary files a failed run could not remove are counted in their folder.
+TEST_F(HostDemoOutputs, PastTenTheTemporaryFilesLeftAreCountedInTheirFolder) {
+    TemporaryDirectory directory;
+    const std::string relatorio = directory / "relatorio.txt";
+    Outcome outcome = runPrepared({"print", "vLumOGLancamentoPorUsuario", "--db", path_, "-p", "pDataIni=01/01/2025", "-p",
+                                   "pDataFim=31/12/2025", "-p", "pCodigoEmpresa=1-2", "--charts", directory.Path(), "--out",
+                                   relatorio},
+                                  [] { RefuseCalls({EPERM, 0, EPERM}); });
+    EXPECT_EQ(outcome.status, 1);
+    const size_t left = namesIn(directory.Path()).size();
+    EXPECT_GT(left, 10u);
+    EXPECT_EQ(outcome.err, "Não foi possível gravar --out " + relatorio + ": operação não permitida\nNão foi possível remover " +
+                               std::to_string(left) + " arquivos temporários (.vlum.XXXXXX) em " + directory.Path() + "\n");
 }
 
 // The removal of an earlier run's pictures spares every file the run writes, though it became
