@@ -45,7 +45,7 @@ void WriteDemoDatabase(const std::string& path, int scale) {
         }
     }
     file.Close(NewFileMode());  // SQLite wrote without syncing: the file reaches the disk here
-    const DatabaseFiles none("");
+    const DatabaseFiles none;
     FileCommit commit(none);
     commit.Install(file, NameOf(path));
     commit.Run();

@@ -455,7 +455,7 @@ TEST(HostCharts, AnEarlierRunsPicturesAboveThisRunsGoAndNothingElse) {
     fs::copy_file(fixture.Path(), banco);
     const std::string antes = ReadFile(banco);
     const std::vector<std::string> antigas = names();
-    for (const std::string& n : {"12", "11"}) {
+    for (const char* n : {"12", "11"}) {
         const std::string nome = figura(grafico, n);
         fs::create_hard_link(banco, nome);
         Outcome recusa = vlum("print " + grafico + " --db " + (n == std::string("11") ? nome : banco) + periodo);
