@@ -308,8 +308,8 @@ TEST_F(HostCommandsPrint, ADatabaseThatIsNotTheOfficesIsRefusedInOneLine) {
         {missing, "Não foi possível abrir o banco de dados '" + missing + "': o arquivo não existe."},
     };
     for (const auto& [file, message] : cases)
-        for (const std::string& command : {"print vLumORDepartamentoCustoEscritFixo -p pData=01/03/2025 --db ",
-                                           "dialog vLumORDepartamentoCustoEscritFixo --db "}) {
+        for (const char* command : {"print vLumORDepartamentoCustoEscritFixo -p pData=01/03/2025 --db ",
+                                     "dialog vLumORDepartamentoCustoEscritFixo --db "}) {
             Outcome outcome = vlum(command + file);
             EXPECT_EQ(outcome.status, 1) << command << file;
             EXPECT_EQ(outcome.out, "") << command << file;

@@ -50,12 +50,9 @@ Outcome runWithin(const std::vector<std::string>& arguments, const std::function
 // In the child: the names first and second exchanged at the moment ("realpath" or "open").
 std::function<void()> exchanging(const std::string& first, const std::string& second, const std::string& moment) {
     return [=] {
-        setenv("LD_PRELOAD", (ProgramDirectory() + "/testshims/libvlumtest_exchange.so").c_str(), 1);
+        PreloadIntoVlum(ProgramDirectory() + "/testshims/libvlumtest_exchange.so");
         setenv("VLUM_TEST_EXCHANGE", (first + ":" + second).c_str(), 1);
         setenv("VLUM_TEST_EXCHANGE_AT", moment.c_str(), 1);
-        // A sanitized build's run-time library is content to come after the preloaded one.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        setenv("ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0").c_str(), 1);
     };
 }
 

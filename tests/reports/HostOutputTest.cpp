@@ -298,7 +298,7 @@ TEST_F(HostOutput, AnUndoLeavesAnotherRunsFileAlone) {
         if (existed) std::ofstream(relatorio) << "anterior";
         std::ofstream(outro) << "da outra execução";
         Outcome outcome = runPrepared(printInto(relatorio), [&] {
-            setenv("LD_PRELOAD", VLUM_COMMIT_HOOK, 1);
+            PreloadIntoVlum(VLUM_COMMIT_HOOK);
             setenv("VLUM_HOOK_NAME", "relatorio.txt", 1);
             setenv("VLUM_HOOK_OTHER", outro.c_str(), 1);
         });

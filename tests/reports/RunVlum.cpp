@@ -50,6 +50,12 @@ pid_t StartVlum(const std::vector<std::string>& arguments, const std::string& tr
     return child;
 }
 
+void PreloadIntoVlum(const std::string& library) {
+    setenv("LD_PRELOAD", library.c_str(), 1);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0").c_str(), 1);
+}
+
 bool Appears(const std::string& directory, const std::string& prefix) {
     for (int tries = 0; tries < 60000; ++tries) {
         for (const auto& entry : std::filesystem::directory_iterator(directory))

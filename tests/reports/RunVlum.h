@@ -22,6 +22,10 @@ Outcome vlum(const std::string& arguments);
 pid_t StartVlum(const std::vector<std::string>& arguments, const std::string& trace = "",
                 const std::function<void()>& prepare = [] {}, const std::string& errors = "/dev/null");
 
+// In a child about to start vlum: the library loaded into it before any other (LD_PRELOAD),
+// which a sanitized build's run-time library is then told to accept before itself.
+void PreloadIntoVlum(const std::string& library);
+
 // Whether a file whose name starts with prefix shows in the directory within a minute.
 bool Appears(const std::string& directory, const std::string& prefix);
 
