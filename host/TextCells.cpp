@@ -49,12 +49,6 @@ void TextCells::Blank(std::size_t column) {
     while (at < cells_.size() && cells_[at] == kLaterColumn);
 }
 
-void TextCells::Cut(std::size_t width) {
-    if (cells_.size() <= width) return;
-    if (width > 0 && cells_[width] == kLaterColumn) Blank(width - 1);
-    cells_.resize(width);
-}
-
 void TextCells::Put(std::size_t column, const TextCells& cells) {
     if (cells.empty()) return;
     const size_t end = column + cells.size();

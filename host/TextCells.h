@@ -19,9 +19,6 @@ public:
     void Add(std::string_view character, int columns);
     // Adds printable ASCII, a column a character.
     void AddPlain(std::string_view text);
-    // Keeps the first `width` columns; a character that the last column would split leaves
-    // blanks in its columns that remain.
-    void Cut(std::size_t width);
     // Writes cells into the line from column `column`, widening the line with blanks as needed;
     // a character of the line that the cells cover in part leaves blanks in its other columns.
     void Put(std::size_t column, const TextCells& cells);
