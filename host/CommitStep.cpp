@@ -48,12 +48,8 @@ int CommitStep::replace(const DatabaseFiles& database) {
     int error = ExchangeNames(*directory_, file.Entry(), name_);
     if (error == 0) {
         kept_ = &file;
-        struct stat displaced {};
-        fstatat(directory_->Descriptor(), file.Entry().c_str(), &displaced, AT_SYMLINK_NOFOLLOW);
-        const bool isDatabase = database.HoldsFile(displaced.st_dev, displaced.st_ino);
-        if (!isDatabase && !S_ISDIR(displaced.st_mode)) return 0;
+        if (!S_ISDIR(takeKept(database, "gravar").st_mode)) return 0;
         Undo();
-        if (isDatabase) throw DisplacesDatabase(what_);
         throw FileFailure("gravar", what_, EISDIR);
     }
     if (!NotSupported(error)) return error;
@@ -66,7 +62,7 @@ int CommitStep::replace(const DatabaseFiles& database) {
 }
 
 std::unique_ptr<CommitStep> CommitStep::SetAside(const std::shared_ptr<OutputDirectory>& directory, const std::string& name,
-                                                 const std::string& what) {
+                                                 const std::string& what, const DatabaseFiles& database) {
     std::unique_ptr<CommitStep> step(new CommitStep(directory, name, what));
     step->ownKept_ = std::make_unique<TemporaryFile>(directory, what, "remover");
     step->ownKept_->Release();
@@ -75,13 +71,29 @@ std::unique_ptr<CommitStep> CommitStep::SetAside(const std::shared_ptr<OutputDir
         throw FileFailure("remover", what, error);
     }
     step->kept_ = step->ownKept_.get();
+    step->takeKept(database, "remover");
     return step;
+}
+
+struct stat CommitStep::takeKept(const DatabaseFiles& database, const std::string& verb) {
+    struct stat found {};
+    if (fstatat(directory_->Descriptor(), kept_->Entry().c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+        kept_->NowHolds(std::nullopt);  // gone meanwhile: whatever takes the name is not ours
+        return found;
+    }
+    if (!database.HoldsFile(found.st_dev, found.st_ino)) {
+        kept_->NowHolds(FileIdentity::Of(found));
+        return found;
+    }
+    kept_->NowHolds(std::nullopt);
+    Undo();
+    throw DisplacesDatabase(verb, what_);
 }
 
 bool CommitStep::holdsPlaced() const {
     struct stat now {};
     return fstatat(directory_->Descriptor(), name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-           now.st_dev == placed_->Device() && now.st_ino == placed_->Inode();
+           FileIdentity::Of(now) == placed_->Made();
 }
 
 // 0 when the name is as it was, or holds what another program put there.
@@ -95,7 +107,11 @@ int CommitStep::undo() {
         if (errno != ENOENT) return errno;
     }
     // Exchanged: exchanged back, the file placed under the temporary name again.
-    if (kept_ == placed_) return ExchangeNames(*directory_, kept_->Entry(), name_);
+    if (kept_ == placed_) {
+        const int error = ExchangeNames(*directory_, kept_->Entry(), name_);
+        if (error == 0) kept_->NowHolds(placed_->Made());
+        return error;
+    }
     if (const int error = RenameOver(*directory_, kept_->Entry(), name_); error != 0) return error;
     kept_->Forget();
     return 0;
@@ -114,6 +130,5 @@ void CommitStep::Undo() {
 
 void CommitStep::Discard(Leftovers& leftovers) {
     for (TemporaryFile* file : {kept_, placed_})
-        if (file && file->Held())
-            if (const int error = file->Remove(); error != 0) leftovers.Add(*file, error);
+        if (file) leftovers.Remove(*file);
 }

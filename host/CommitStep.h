@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 
@@ -10,7 +12,9 @@
 
 // One name of a directory that a commit changes, made in the way the file system allows
 // (RenameWays), with what it takes to undo it: the file it put there, by device and inode, and
-// the old file, kept under a temporary name of its own until Discard.
+// the old file, kept under a temporary name of its own until Discard. A name of the step's goes
+// only while it holds what the step made or kept there (as found right after the move), never
+// one of the database's files.
 class CommitStep {
 public:
     // The closed temporary file takes name in its directory. Whether the name is new or replaced
@@ -23,9 +27,10 @@ public:
     static std::unique_ptr<CommitStep> Place(TemporaryFile& file, const std::string& name, const DatabaseFiles& database,
                                              bool newOnly);
     // The file at name renamed aside to a temporary name of its own; null when no file has the
-    // name. Exception "Não foi possível remover WHAT: REASON".
+    // name. Exception "Não foi possível remover WHAT: REASON". A file set aside that is the
+    // database or one of its files is put back and the step fails.
     static std::unique_ptr<CommitStep> SetAside(const std::shared_ptr<OutputDirectory>& directory, const std::string& name,
-                                                const std::string& what);
+                                                const std::string& what, const DatabaseFiles& database);
     ~CommitStep();
 
     OutputDirectory& Directory() const { return *directory_; }
@@ -36,7 +41,7 @@ public:
     // "Não foi possível restaurar WHAT: REASON (o arquivo anterior ficou em KEPT)".
     void Undo();
     // Removes the old file kept, and the temporary's name while it is still ours; the names
-    // that cannot go join leftovers.
+    // that cannot go, or hold another file, join leftovers.
     void Discard(Leftovers& leftovers);
 
 private:
@@ -44,6 +49,10 @@ private:
     // Replaces the file at the name: 0, the error number of a failure that leaves everything as
     // it was (ENOENT: the name was freed meanwhile), or Exception.
     int replace(const DatabaseFiles& database);
+    // What the kept name holds right after a move into it, which Discard may remove there. One
+    // of the database's files is put back (Undo), Exception "Não foi possível VERB WHAT: o
+    // arquivo em seu lugar passou a ser o banco de dados ...".
+    struct stat takeKept(const DatabaseFiles& database, const std::string& verb);
     bool holdsPlaced() const;  // whether the name holds the file placed
     int undo();
 

@@ -43,7 +43,7 @@ void FileCommit::makeChanges(const std::function<void(FileCommit&)>& removals) {
 }
 
 void FileCommit::Remove(const std::shared_ptr<OutputDirectory>& directory, const std::string& name, const std::string& what) {
-    if (std::unique_ptr<CommitStep> step = CommitStep::SetAside(directory, name, what)) steps_.push_back(std::move(step));
+    if (std::unique_ptr<CommitStep> step = CommitStep::SetAside(directory, name, what, database_)) steps_.push_back(std::move(step));
 }
 
 // Each directory once, named in a failure as its first change's file is.
@@ -66,10 +66,9 @@ void FileCommit::undo(const std::exception& failure) {
     }
     Leftovers leftovers;
     for (const std::unique_ptr<CommitStep>& step : steps_) step->Discard(leftovers);
-    for (const Placement& placement : placements_)
-        if (const int error = placement.File->Remove(); error != 0) leftovers.Add(*placement.File, error);
+    for (const Placement& placement : placements_) leftovers.Remove(*placement.File);
     if (message == failure.what() && leftovers.Empty()) throw;
-    std::string lines = leftovers.Lines("o arquivo temporário", "arquivos temporários");
+    std::string lines = leftovers.Lines("o arquivo temporário", "arquivos temporários", database_);
     if (!lines.empty()) lines.pop_back();
     throw Exception(message + (lines.empty() ? "" : "\n" + lines));
 }
@@ -77,5 +76,5 @@ void FileCommit::undo(const std::exception& failure) {
 void FileCommit::discard() {
     Leftovers leftovers;
     for (const std::unique_ptr<CommitStep>& step : steps_) step->Discard(leftovers);
-    std::cerr << leftovers.Lines("o arquivo anterior", "arquivos anteriores");
+    std::cerr << leftovers.Lines("o arquivo anterior", "arquivos anteriores", database_);
 }

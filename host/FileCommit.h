@@ -15,7 +15,9 @@
 // into one of them is waited for); then, with interrupts held, each step keeps what it replaced
 // or removed under a temporary name beside it (CommitStep), until every step has succeeded and
 // every directory a step changed is flushed to disk; only then do the kept files go, and an old
-// file that cannot go is named on standard error (every output is whole: the run goes on).
+// file that cannot go is named on standard error (every output is whole: the run goes on). No
+// name goes that holds another file than the one the run made or kept there: it is named
+// instead, on a line of its own.
 class FileCommit {
 public:
     // database: the files no step may displace.
@@ -35,7 +37,8 @@ public:
     // which decides under the locks what goes and calls Remove. When any of it fails, every
     // change made is undone in reverse order, every temporary file of the placements is removed,
     // and the failure goes on: a file that could not be put back is named after it, and so is a
-    // temporary file that could not be removed (past ten, their count and directory).
+    // temporary name that holds another file, and a temporary file that could not be removed
+    // (past ten, their count and directory).
     void Run(const std::function<void(FileCommit&)>& removals = {});
 
     // The file name in the directory goes (a name already free is left so). what: how the user

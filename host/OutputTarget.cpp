@@ -9,6 +9,10 @@
 
 bool IsStandardOutput(const std::string& path) { return path.empty() || path == "-"; }
 
+Exception NoRegularFile(const std::string& what) {
+    return Exception(what + " não é um arquivo comum: nada será gravado nele.");
+}
+
 void CheckStandardOutput(const DatabaseFiles& database) { database.CheckDescriptor("A saída padrão", STDOUT_FILENO); }
 
 std::string CheckOutputTarget(const std::string& option, const std::string& path, const DatabaseFiles& database) {
@@ -26,6 +30,6 @@ std::string CheckOutputTarget(const std::string& option, const std::string& path
     std::error_code error;
     const std::string target = S_ISLNK(link.st_mode) ? std::filesystem::canonical(path, error).string() : path;
     if (error || stat(target.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
-        throw Exception(what + " não é um arquivo comum: nada será gravado nele.");
+        throw NoRegularFile(what);
     return target;
 }

@@ -15,6 +15,8 @@
 std::string CheckOutputTarget(const std::string& option, const std::string& path, const DatabaseFiles& database);
 
 bool IsStandardOutput(const std::string& path);  // an empty path or "-"
+// Exception "WHAT não é um arquivo comum: nada será gravado nele."
+Exception NoRegularFile(const std::string& what);
 // Exception "A saída padrão é o próprio banco de dados: nada será gravado nele." (or one of its
 // files) when descriptor 1 is one of them.
 void CheckStandardOutput(const DatabaseFiles& database);

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "host/FileFailure.h"
+#include "host/OutputTarget.h"
 
 namespace {
 
@@ -30,28 +31,35 @@ int copyBytes(int from, int to) {
     }
 }
 
+// A descriptor closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int Descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// Opened without waiting (a FIFO switched in for the old file has no writer to wait for), and
+// read only once it is known to be a regular file.
 std::unique_ptr<TemporaryFile> copyOldFile(const std::shared_ptr<OutputDirectory>& directory, const std::string& name,
                                            const std::string& what, const DatabaseFiles& database, int& error) {
-    const int old = openat(directory->Descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (old < 0) {
+    const OpenFile old(openat(directory->Descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat file {};
+    if (old.Descriptor() < 0 || fstat(old.Descriptor(), &file) != 0) {
         error = errno;
         return nullptr;
     }
-    struct stat file {};
-    fstat(old, &file);
-    if (database.HoldsFile(file.st_dev, file.st_ino)) {
-        close(old);
-        throw DisplacesDatabase(what);
-    }
-    std::unique_ptr<TemporaryFile> copy;
-    try {
-        copy = std::make_unique<TemporaryFile>(directory, what);
-        error = copyBytes(old, copy->Descriptor());
-    } catch (...) {
-        close(old);
-        throw;
-    }
-    close(old);
+    if (!S_ISREG(file.st_mode)) throw NoRegularFile(what);
+    if (database.HoldsFile(file.st_dev, file.st_ino)) throw DisplacesDatabase("gravar", what);
+    auto copy = std::make_unique<TemporaryFile>(directory, what);
+    error = copyBytes(old.Descriptor(), copy->Descriptor());
     if (error != 0) return nullptr;
     copy->Close(file.st_mode & 07777);
     return copy;
@@ -81,11 +89,7 @@ int RenameToFreeName(TemporaryFile& file, const std::string& name) {
     }
     if (!NotSupported(error)) return error;
     error = linkat(descriptor, from, descriptor, name.c_str(), 0) == 0 ? 0 : errno;
-    if (error == 0) {
-        file.Remove();  // the file has its name: a temporary name that cannot go yet is removed later
-        return 0;
-    }
-    if (!linksRefused(error)) return error;
+    if (!linksRefused(error)) return error;  // linked: the temporary name goes with the commit's
     // This last way has a window: a file that takes the name between the look and the rename is
     // replaced. Only a file system that neither keeps an existing name nor links comes here.
     struct stat existing {};
@@ -99,12 +103,12 @@ int RenameToFreeName(TemporaryFile& file, const std::string& name) {
 std::unique_ptr<TemporaryFile> KeepOldFile(const std::shared_ptr<OutputDirectory>& directory, const std::string& name,
                                            const std::string& what, const DatabaseFiles& database, int& error) {
     std::unique_ptr<TemporaryFile> link = TemporaryFile::LinkTo(directory, name, what, error);
-    if (link && database.HoldsFile(link->Device(), link->Inode())) throw DisplacesDatabase(what);
+    if (link && database.HoldsFile(link->Made().Device, link->Made().Inode)) throw DisplacesDatabase("gravar", what);
     if (link || !linksRefused(error)) return link;
     return copyOldFile(directory, name, what, database, error);
 }
 
-Exception DisplacesDatabase(const std::string& what) {
-    return Exception("Não foi possível gravar " + what +
+Exception DisplacesDatabase(const std::string& verb, const std::string& what) {
+    return Exception("Não foi possível " + verb + " " + what +
                      ": o arquivo em seu lugar passou a ser o banco de dados ou um de seus arquivos");
 }

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <iostream>
 #include <random>
 
 #include "host/FileFailure.h"
 #include "host/InterruptCleanup.h"
+#include "host/Leftovers.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ TemporaryFile::TemporaryFile(std::shared_ptr<OutputDirectory> directory, std::st
     if (error != 0) throw FileFailure(verb, what_, error);
     struct stat file {};
     fstat(descriptor_, &file);
-    device_ = file.st_dev;
-    inode_ = file.st_ino;
+    made_ = FileIdentity::Of(file);
+    holds_ = made_;
 }
 
 std::unique_ptr<TemporaryFile> TemporaryFile::LinkTo(std::shared_ptr<OutputDirectory> directory, const std::string& name,
@@ -55,8 +55,8 @@ std::unique_ptr<TemporaryFile> TemporaryFile::LinkTo(std::shared_ptr<OutputDirec
     if (error != 0) return nullptr;
     struct stat file {};
     fstatat(descriptor, link->entry_.c_str(), &file, AT_SYMLINK_NOFOLLOW);
-    link->device_ = file.st_dev;
-    link->inode_ = file.st_ino;
+    link->made_ = FileIdentity::Of(file);
+    link->holds_ = link->made_;
     return link;
 }
 
@@ -76,10 +76,7 @@ int TemporaryFile::makeName(const std::function<int(const std::string& name)>& m
 
 TemporaryFile::~TemporaryFile() {
     if (descriptor_ >= 0) close(descriptor_);
-    if (const int error = Remove(); error != 0) {
-        std::cerr << FileFailure("remover", "o arquivo temporário " + Name(), error).what() << "\n";
-        Forget();
-    }
+    LeftTemporaryFiles().Remove(*this);
 }
 
 void TemporaryFile::Close(mode_t mode) {
@@ -96,12 +93,22 @@ void TemporaryFile::Release() {
     descriptor_ = -1;
 }
 
-int TemporaryFile::Remove() {
-    if (!held_) return 0;
+void TemporaryFile::NowHolds(std::optional<FileIdentity> file) { holds_ = file; }
+
+Removal TemporaryFile::Remove() {
+    if (!held_) return {};
     const HeldInterrupts held;
-    if (unlinkat(directory_->Descriptor(), entry_.c_str(), 0) != 0 && errno != ENOENT) return errno;
+    Removal removal;
+    struct stat found {};
+    if (fstatat(directory_->Descriptor(), entry_.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) removal.Error = errno;
+    } else if (FileIdentity::Of(found) != holds_) {
+        removal.Other = FileIdentity::Of(found);
+    } else if (unlinkat(directory_->Descriptor(), entry_.c_str(), 0) != 0 && errno != ENOENT) {
+        removal.Error = errno;
+    }
     Forget();
-    return 0;
+    return removal;
 }
 
 void TemporaryFile::Forget() {

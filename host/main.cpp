@@ -15,6 +15,7 @@
 #include "host/DialogRun.h"
 #include "host/FailureMessage.h"
 #include "host/InterruptCleanup.h"
+#include "host/Leftovers.h"
 #include "host/OfficeDatabase.h"
 #include "host/OutputFile.h"
 #include "host/OutputTarget.h"
@@ -142,6 +143,13 @@ int run(const CommandLine& line, const DatabaseIdentity* database) {
     return 0;
 }
 
+// The temporary files the run could not remove as they went (LeftTemporaryFiles), after what it
+// said last.
+void tellLeftTemporaryFiles(const std::optional<DatabaseIdentity>& database) {
+    const DatabaseFiles files = database ? database->Files() : DatabaseFiles();
+    std::cerr << ShownMessage(LeftTemporaryFiles().Lines("o arquivo temporário", "arquivos temporários", files));
+}
+
 // A standard descriptor the program was started without is taken by /dev/null opened for
 // reading only: no file the run opens can land on it, and writing to it fails as it should.
 void holdClosedStandardDescriptors() {
@@ -155,21 +163,23 @@ int main(int argc, char** argv) {
     holdClosedStandardDescriptors();
     RemoveRegisteredFilesOnInterrupt();
     CommandLine line;
+    std::optional<DatabaseIdentity> database;
     try {
         line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
         // Standard error on one of the database's files leaves nowhere safe to say anything,
         // not even why the run stops.
-        std::optional<DatabaseIdentity> database;
         if (!line.Database.empty()) database.emplace(line.Database);
         if (database && database->Files().HoldsDescriptor(STDERR_FILENO)) return 1;
         const int status = run(line, database ? &*database : nullptr);
         FlushStandardOutput();
+        tellLeftTemporaryFiles(database);
         return status;
     } catch (const UsageError& e) {
         std::cerr << "vlum: " << ShownMessage(e.what()) << "\n" << kUsage;
         return 2;
     } catch (const std::exception& e) {
         std::cerr << FailureMessage(e, line) << "\n";
+        tellLeftTemporaryFiles(database);
         return 1;
     }
 }

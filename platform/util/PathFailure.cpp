@@ -43,6 +43,7 @@ std::string SystemReason(int error) {
         case ENODEV: return "o dispositivo não suporta a operação";
         case ESTALE: return "o arquivo no servidor não existe mais";
         case ETIMEDOUT: return "o servidor não respondeu a tempo";
+        case ENOLCK: return "o sistema de arquivos não oferece bloqueios";
         default: return "erro do sistema " + std::to_string(error);
     }
 }

@@ -4,21 +4,17 @@
 // names at the moment a switching link or directory would (shims/ExchangeNames.cpp).
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "RunVlum.h"
 #include "host/PluginDirectory.h"
@@ -30,30 +26,9 @@ namespace {
 
 const std::string kMark = "Empresa Marcada";
 
-// vlum started without the shell, prepare run in the child first: its status and standard
-// error; status -1 when it has not ended within ten seconds, and it is killed then.
-Outcome runWithin(const std::vector<std::string>& arguments, const std::function<void()>& prepare = [] {}) {
-    TemporaryDirectory errors;
-    const pid_t child = StartVlum(arguments, "", prepare, errors / "erros");
-    int status = 0;
-    for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
-        if (waited == 10000) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return {-1, "", "vlum did not end"};
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", ReadFile(errors / "erros")};
-}
-
 // In the child: the names first and second exchanged at the moment ("realpath" or "open").
 std::function<void()> exchanging(const std::string& first, const std::string& second, const std::string& moment) {
-    return [=] {
-        PreloadIntoVlum(ProgramDirectory() + "/testshims/libvlumtest_exchange.so");
-        setenv("VLUM_TEST_EXCHANGE", (first + ":" + second).c_str(), 1);
-        setenv("VLUM_TEST_EXCHANGE_AT", moment.c_str(), 1);
-    };
+    return [=] { ExchangeInVlum(first, second, moment); };
 }
 
 std::vector<std::string> printing(const std::string& database, const std::string& out) {
@@ -90,7 +65,7 @@ TEST_F(HostDatabaseIdentity, TheNameIsLookedUpOnceWhateverTheLinkLeadsToLater) {
         fs::create_symlink(firstToB ? b : directory / "a.db", link);
         fs::create_symlink(firstToB ? directory / "a.db" : b, other);
         std::ofstream(b, std::ios::binary | std::ios::trunc) << marked;
-        const Outcome outcome = runWithin(printing(link, b), exchanging(link, other, "realpath"));
+        const Outcome outcome = RunPrepared(printing(link, b), exchanging(link, other, "realpath"));
         if (firstToB) {
             EXPECT_EQ(outcome.status, 1);
             EXPECT_EQ(outcome.err, "--out " + b + " é o próprio banco de dados: nada será gravado nele.\n");
@@ -115,12 +90,12 @@ TEST_F(HostDatabaseIdentity, AFileSwitchedInAtTheOpenIsRefused) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string marked = ReadFile(d2 + "/x.db");
     const std::string refusal = "Não foi possível abrir o banco de dados '" + d1 + "/x.db': ";
-    const Outcome directories = runWithin(printing(d1 + "/x.db", d2 + "/x.db"), exchanging(d1, d2, "open"));
+    const Outcome directories = RunPrepared(printing(d1 + "/x.db", d2 + "/x.db"), exchanging(d1, d2, "open"));
     EXPECT_EQ(directories.status, 1);
     EXPECT_EQ(directories.err, refusal + "o arquivo foi trocado por outro durante a abertura.\n");
     EXPECT_EQ(ReadFile(d2 + "/x.db"), marked);
     EXPECT_EQ(std::distance(fs::directory_iterator(d2), fs::directory_iterator()), 1);
-    const Outcome aFifo = runWithin(printing(d1 + "/x.db", d2 + "/r.txt"), exchanging(d1 + "/x.db", fifo, "open"));
+    const Outcome aFifo = RunPrepared(printing(d1 + "/x.db", d2 + "/r.txt"), exchanging(d1 + "/x.db", fifo, "open"));
     EXPECT_EQ(aFifo.status, 1);
     // SQLite reads the file's header as it opens it, and a FIFO gives none: the reason may be
     // that read's as well as the check's after it.
@@ -142,7 +117,7 @@ TEST_F(HostDatabaseIdentity, WhatIsNoRegularFileIsRefusedBeforeTheOpen) {
     for (const auto& [database, reason] : {std::pair{fifo, noFile}, std::pair{socketPath, noFile},
                                            std::pair{std::string("/dev/null"), noFile},
                                            std::pair{directory.Path(), std::string("é um diretório")}}) {
-        const Outcome outcome = runWithin(printing(database, directory / "r.txt"));
+        const Outcome outcome = RunPrepared(printing(database, directory / "r.txt"));
         EXPECT_EQ(outcome.status, 1) << database;
         EXPECT_EQ(outcome.err, "Não foi possível abrir o banco de dados '" + database + "': " + reason + ".\n");
         EXPECT_FALSE(fs::exists(directory / "r.txt")) << database;

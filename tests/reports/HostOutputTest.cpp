@@ -66,13 +66,14 @@ private:
     bool made_;
 };
 
-// vlum started as StartVlum starts it, prepare run in the child first: its exit status and what it
-// wrote on standard error.
-Outcome runPrepared(const std::vector<std::string>& arguments, const std::function<void()>& prepare) {
-    TemporaryDirectory errors;
-    int status = 0;
-    waitpid(StartVlum(arguments, "", prepare, errors / "erros"), &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", ReadFile(errors / "erros")};
+// The names in the directory that the file has (by device and inode).
+std::vector<std::string> namesOf(const std::string& directory, const struct stat& file) {
+    std::vector<std::string> names;
+    for (const std::string& name : namesIn(directory))
+        if (struct stat found {}; lstat((directory + "/" + name).c_str(), &found) == 0 && found.st_dev == file.st_dev &&
+                                  found.st_ino == file.st_ino)
+            names.push_back(name);
+    return names;
 }
 
 // The file systems a commit meets, as the calls they do not do answer.
@@ -297,7 +298,7 @@ TEST_F(HostOutput, AnUndoLeavesAnotherRunsFileAlone) {
         SCOPED_TRACE(existed ? "replaced" : "new");
         if (existed) std::ofstream(relatorio) << "anterior";
         std::ofstream(outro) << "da outra execução";
-        Outcome outcome = runPrepared(printInto(relatorio), [&] {
+        Outcome outcome = RunPrepared(printInto(relatorio), [&] {
             PreloadIntoVlum(VLUM_COMMIT_HOOK);
             setenv("VLUM_HOOK_NAME", "relatorio.txt", 1);
             setenv("VLUM_HOOK_OTHER", outro.c_str(), 1);
@@ -339,6 +340,24 @@ TEST_F(HostOutput, TheDatabaseTakingAnOutputsNameMeanwhileIsPutBack) {
         fs::remove(relatorio);
         fs::remove(rastreio);
     }
+}
+
+// Where the file system neither exchanges names nor links, the old file is kept as a copy; a FIFO
+// switched in for it just before (a preloaded hook) is refused, not opened for a writer that never
+// comes: the run ends at once, every file as it was.
+TEST_F(HostOutput, AFifoSwitchedInForTheOldFileIsRefusedByTheCopy) {
+    const std::string relatorio = directory / "relatorio.txt", fila = directory / "fila";
+    std::ofstream(relatorio) << "anterior";
+    ASSERT_EQ(mkfifo(fila.c_str(), 0600), 0);
+    Outcome outcome = RunPrepared(printInto(relatorio), [&] {
+        RefuseCalls({EINVAL, EPERM, 0});
+        ExchangeInVlum(relatorio, fila, "link");
+    }, 10);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "--out " + relatorio + " não é um arquivo comum: nada será gravado nele.\n");
+    EXPECT_TRUE(fs::is_fifo(relatorio));
+    EXPECT_EQ(ReadFile(fila), "anterior");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"fila", "relatorio.txt"}));
 }
 
 // A task moved twice for one establishment stops the statement of chosen tasks with three
@@ -486,6 +505,29 @@ TEST(HostCharts, AnEarlierRunsPicturesAboveThisRunsGoAndNothingElse) {
     EXPECT_EQ(ReadFile(banco), antes);
 }
 
+// Another program exchanges the database with an earlier picture just before the run sets the
+// picture aside to remove it (a preloaded hook): what was set aside is the database, put back
+// under the picture's name, and the run fails, every file as it was.
+TEST(HostCharts, AnEarlierPictureThatBecameTheDatabaseIsPutBackAndTheRunFails) {
+    TestDatabase fixture{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string grafico = "vLumOGLancamentoPorUsuario";  // draws five pictures
+    const std::string banco = directory / "base.db", setima = directory / (grafico + "-7.svg");
+    fs::copy_file(fixture.Path(), banco);
+    std::ofstream(setima) << "antiga";
+    struct stat base {};
+    ASSERT_EQ(stat(banco.c_str(), &base), 0);
+    Outcome outcome = RunPrepared({"print", grafico, "--db", banco, "-p", "pDataIni=01/03/2025", "-p", "pDataFim=31/03/2025",
+                                   "-p", "pQuebra=1", "--charts", directory.Path()},
+                                  [&] { ExchangeInVlum(setima, banco, "rename"); });
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "Não foi possível remover --charts " + setima +
+                               ": o arquivo em seu lugar passou a ser o banco de dados ou um de seus arquivos\n");
+    EXPECT_EQ(namesOf(directory.Path(), base), std::vector<std::string>{grafico + "-7.svg"});
+    EXPECT_EQ(ReadFile(banco), "antiga");
+    EXPECT_EQ(namesIn(directory.Path()), (std::vector<std::string>{"base.db", grafico + "-7.svg"}));
+}
+
 // A commit that fails part-way, at a picture it cannot replace or at an earlier picture it cannot
 // remove (an immutable file), puts every file back: the report's output and each picture hold what
 // they held with their permissions, the picture that did not exist is not there, the earlier
@@ -513,7 +555,7 @@ TEST(HostCharts, ACommitThatFailsPartWayPutsEveryFileBack) {
         if (!immutable->Made()) GTEST_SKIP() << "no file can be made immutable here";
         const std::vector<std::string> before = namesIn(figuras);
         const auto print = [&] {
-            return runPrepared({"print", grafico, "--db", database.Path(), "-p", "pDataIni=01/03/2025", "-p",
+            return RunPrepared({"print", grafico, "--db", database.Path(), "-p", "pDataIni=01/03/2025", "-p",
                                 "pDataFim=31/03/2025", "-p", "pQuebra=1", "--charts", figuras, "--out", relatorio},
                                [&] { RefuseCalls(fileSystem.refused); });
         };
@@ -549,7 +591,7 @@ TEST(HostDemoDb, IsWrittenOnEveryFileSystem) {
     for (const FileSystem& fileSystem : kFileSystems) {
         SCOPED_TRACE(fileSystem.name);
         TemporaryDirectory directory;
-        const auto demoDb = [&] { return runPrepared({"demo-db", directory / "demo.db"}, [&] { RefuseCalls(fileSystem.refused); }); };
+        const auto demoDb = [&] { return RunPrepared({"demo-db", directory / "demo.db"}, [&] { RefuseCalls(fileSystem.refused); }); };
         Outcome novo = demoDb();
         ASSERT_EQ(novo.status, 0) << novo.err;
         EXPECT_EQ(ReadFile(directory / "demo.db").substr(0, 15), "SQLite format 3");
@@ -571,7 +613,7 @@ TEST(HostOutputs, AnOldFileThatCannotBeRemovedIsNamedAndTheRunSucceeds) {
         TemporaryDirectory directory;
         const std::string relatorio = directory / "relatorio.txt";
         std::ofstream(relatorio) << "anterior";
-        Outcome outcome = runPrepared({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(),
+        Outcome outcome = RunPrepared({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(),
                                        "-p", "pData=01/03/2025", "--out", relatorio},
                                       [&] {
                                           const struct rlimit seconds {5, 5};  // a run that never ends is killed
@@ -594,7 +636,7 @@ TEST(HostCharts, AFailedRunNamesTheTemporaryFilesItCouldNotRemove) {
     TestDatabase database{"lancamentos.sql"};
     TemporaryDirectory directory;
     const std::string relatorio = directory / "relatorio.txt";
-    Outcome outcome = runPrepared({"print", "vLumOGLancamentoPorUsuario", "--db", database.Path(), "-p", "pDataIni=01/03/2025",
+    Outcome outcome = RunPrepared({"print", "vLumOGLancamentoPorUsuario", "--db", database.Path(), "-p", "pDataIni=01/03/2025",
                                    "-p", "pDataFim=31/03/2025", "-p", "pQuebra=1", "--charts", directory.Path(), "--out", relatorio},
                                   [] { RefuseCalls({EPERM, 0, EPERM}); });
     EXPECT_EQ(outcome.status, 1);
@@ -611,19 +653,70 @@ TEST(HostCharts, AFailedRunNamesTheTemporaryFilesItCouldNotRemove) {
 
 class HostDemoOutputs : public DemoDatabaseSuite {};
 
-// Past ten, the temporary files a failed run could not remove are counted in their folder.
+// Past ten, the temporary files a failed run could not remove are counted in their folder, after
+// the failure: whether its commit failed (nothing can be renamed) or the run failed before it (the
+// folder cannot be locked).
 TEST_F(HostDemoOutputs, PastTenTheTemporaryFilesLeftAreCountedInTheirFolder) {
-    TemporaryDirectory directory;
-    const std::string relatorio = directory / "relatorio.txt";
-    Outcome outcome = runPrepared({"print", "vLumOGLancamentoPorUsuario", "--db", path_, "-p", "pDataIni=01/01/2025", "-p",
-                                   "pDataFim=31/12/2025", "-p", "pCodigoEmpresa=1-2", "--charts", directory.Path(), "--out",
-                                   relatorio},
-                                  [] { RefuseCalls({EPERM, 0, EPERM}); });
-    EXPECT_EQ(outcome.status, 1);
-    const size_t left = namesIn(directory.Path()).size();
-    EXPECT_GT(left, 10u);
-    EXPECT_EQ(outcome.err, "Não foi possível gravar --out " + relatorio + ": operação não permitida\nNão foi possível remover " +
-                               std::to_string(left) + " arquivos temporários (.vlum.XXXXXX) em " + directory.Path() + "\n");
+    const std::vector<std::pair<RefusedCalls, std::function<std::string(const TemporaryDirectory&)>>> cases = {
+        {{EPERM, 0, EPERM},
+         [](const TemporaryDirectory& directory) {
+             return "Não foi possível gravar --out " + (directory / "relatorio.txt") + ": operação não permitida";
+         }},
+        {{0, 0, EACCES, ENOLCK},
+         [](const TemporaryDirectory& directory) {
+             return "Não foi possível bloquear o diretório " + directory.Path() + ": o sistema de arquivos não oferece bloqueios";
+         }},
+    };
+    for (const auto& [refused, failure] : cases) {
+        TemporaryDirectory directory;
+        Outcome outcome = RunPrepared({"print", "vLumOGLancamentoPorUsuario", "--db", path_, "-p", "pDataIni=01/01/2025", "-p",
+                                       "pDataFim=31/12/2025", "-p", "pCodigoEmpresa=1-2", "--charts", directory.Path(),
+                                       "--out", directory / "relatorio.txt"},
+                                      [&] { RefuseCalls(refused); });
+        EXPECT_EQ(outcome.status, 1);
+        const size_t left = namesIn(directory.Path()).size();
+        EXPECT_GT(left, 10u);
+        EXPECT_EQ(outcome.err, failure(directory) + "\nNão foi possível remover " + std::to_string(left) +
+                                   " arquivos temporários (.vlum.XXXXXX) em " + directory.Path() + "\n");
+    }
+}
+
+// Another program exchanges the database with the report's name just before the run's own
+// exchange and back just after it (a preloaded hook): the run finds it displaced the database and
+// fails, and the temporary name the database's file ends under is left and named on a line of its
+// own, though the temporary files left past ten are only counted.
+TEST_F(HostDemoOutputs, TheTemporaryNameTheDatabaseEndsUnderIsLeftAndNamed) {
+    for (const RefusedCalls& refused : {RefusedCalls{}, RefusedCalls{0, 0, EACCES}}) {
+        SCOPED_TRACE(refused.unlink);
+        TemporaryDirectory directory;
+        const std::string banco = directory / "base.db", relatorio = directory / "relatorio.txt";
+        fs::copy_file(path_, banco);
+        std::ofstream(relatorio) << "anterior";
+        struct stat base {};
+        ASSERT_EQ(stat(banco.c_str(), &base), 0);
+        Outcome outcome = RunPrepared({"print", "vLumOGLancamentoPorUsuario", "--db", banco, "-p", "pDataIni=01/01/2025", "-p",
+                                       "pDataFim=31/12/2025", "-p", "pCodigoEmpresa=1-2", "--charts", directory.Path(),
+                                       "--out", relatorio},
+                                      [&] {
+                                          RefuseCalls(refused);
+                                          ExchangeInVlum(relatorio, banco, "exchange");
+                                      });
+        EXPECT_EQ(outcome.status, 1);
+        const std::vector<std::string> held = namesOf(directory.Path(), base);
+        ASSERT_EQ(held.size(), 1u) << outcome.err;
+        std::string expected = "Não foi possível gravar --out " + relatorio +
+                               ": o arquivo em seu lugar passou a ser o banco de dados ou um de seus arquivos\n"
+                               "Não foi possível remover o arquivo temporário " + (directory / held[0]) +
+                               ": o nome agora é do banco de dados ou de um de seus arquivos, que ficou nele\n";
+        const size_t left = namesIn(directory.Path()).size() - 3;  // not base.db, relatorio.txt, held[0]
+        if (refused.unlink != 0)
+            expected += "Não foi possível remover " + std::to_string(left) + " arquivos temporários (.vlum.XXXXXX) em " +
+                        directory.Path() + "\n";
+        else
+            EXPECT_EQ(left, 0u);
+        EXPECT_EQ(outcome.err, expected);
+        EXPECT_EQ(ReadFile(relatorio), "anterior");
+    }
 }
 
 // The removal of an earlier run's pictures spares every file the run writes, though it became

@@ -31,6 +31,7 @@ void RefuseCalls(const RefusedCalls& refused) {
     std::vector<sock_filter> filter{load(offsetof(struct seccomp_data, nr))};
     refuseCalls(filter, {__NR_link, __NR_linkat}, refused.link);
     refuseCalls(filter, {__NR_unlink, __NR_unlinkat}, refused.unlink);
+    refuseCalls(filter, {__NR_flock}, refused.flock);
     if (refused.renameFlags != 0) {
         filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3));
         filter.push_back(load(offsetof(struct seccomp_data, args[4])));

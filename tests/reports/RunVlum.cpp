@@ -1,6 +1,7 @@
 #include "RunVlum.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,10 +51,31 @@ pid_t StartVlum(const std::vector<std::string>& arguments, const std::string& tr
     return child;
 }
 
+Outcome RunPrepared(const std::vector<std::string>& arguments, const std::function<void()>& prepare, int seconds) {
+    TemporaryDirectory errors;
+    const pid_t child = StartVlum(arguments, "", prepare, errors / "erros");
+    int status = 0;
+    for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        if (waited == seconds * 1000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return {-1, "", "vlum did not end"};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", ReadFile(errors / "erros")};
+}
+
 void PreloadIntoVlum(const std::string& library) {
     setenv("LD_PRELOAD", library.c_str(), 1);
     const char* asan = std::getenv("ASAN_OPTIONS");
     setenv("ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0").c_str(), 1);
+}
+
+void ExchangeInVlum(const std::string& first, const std::string& second, const std::string& moment) {
+    PreloadIntoVlum(ProgramDirectory() + "/testshims/libvlumtest_exchange.so");
+    setenv("VLUM_TEST_EXCHANGE", (first + ":" + second).c_str(), 1);
+    setenv("VLUM_TEST_EXCHANGE_AT", moment.c_str(), 1);
 }
 
 bool Appears(const std::string& directory, const std::string& prefix) {

@@ -22,9 +22,20 @@ Outcome vlum(const std::string& arguments);
 pid_t StartVlum(const std::vector<std::string>& arguments, const std::string& trace = "",
                 const std::function<void()>& prepare = [] {}, const std::string& errors = "/dev/null");
 
+// vlum started as StartVlum starts it, prepare run in the child first, and waited for: its exit
+// status and what it wrote on standard error. A run that has not ended within seconds is killed:
+// status -1 and "vlum did not end".
+Outcome RunPrepared(const std::vector<std::string>& arguments, const std::function<void()>& prepare = [] {},
+                    int seconds = 60);
+
 // In a child about to start vlum: the library loaded into it before any other (LD_PRELOAD),
 // which a sanitized build's run-time library is then told to accept before itself.
 void PreloadIntoVlum(const std::string& library);
+
+// In a child about to start vlum: the names first and second exchanged at the moment a race
+// would exchange them (shims/ExchangeNames.cpp tells the moments: "realpath", "open",
+// "exchange", "rename", "link").
+void ExchangeInVlum(const std::string& first, const std::string& second, const std::string& moment);
 
 // Whether a file whose name starts with prefix shows in the directory within a minute.
 bool Appears(const std::string& directory, const std::string& prefix);
