@@ -106,15 +106,15 @@ std::pair<std::string, std::string> nameValue(const std::string& text) {
     return {text.substr(0, equals), text.substr(equals + 1)};
 }
 
-// "--conf EMP/ESTAB=LIVRO,FOLHA,INDICE": five whole numbers.
-DialogStep confStep(const std::string& text) {
+// The numbers of "--conf EMP/ESTAB=LIVRO,FOLHA,INDICE": five whole numbers.
+std::vector<int> confNumbers(const std::string& text) {
     const size_t slash = text.find('/');
     const size_t equals = text.find('=');
     const std::string numbers = slash < equals && equals != std::string::npos
                                     ? text.substr(0, slash) + "," + text.substr(slash + 1, equals - slash - 1) + "," +
                                           text.substr(equals + 1)
                                     : "";
-    DialogStep step{DialogStep::Conf, text, ""};
+    std::vector<int> read;
     size_t start = 0;
     for (int i = 0; i < 5; ++i) {
         const size_t end = numbers.find(',', start);
@@ -122,10 +122,10 @@ DialogStep confStep(const std::string& text) {
         if (!TryStrToInt64(Trim(numbers.substr(start, end - start)), value) || value < INT32_MIN || value > INT32_MAX ||
             (end == std::string::npos) != (i == 4))
             throw UsageError("--conf pede EMP/ESTAB=LIVRO,FOLHA,INDICE com números inteiros: " + QuotedValue(text));
-        step.Numbers.push_back(static_cast<int>(value));
+        read.push_back(static_cast<int>(value));
         start = end + 1;
     }
-    return step;
+    return read;
 }
 
 const CommandSpec& specOf(const std::string& command) {
@@ -190,7 +190,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "-g") line.Globals.push_back(nameValue(typed(valueAfter(i))));
         else if (argument == "--no-form") line.NoForm = true;
         else if (argument == "--action") line.DialogSteps.push_back({DialogStep::Action, valueAfter(i), ""});
-        else if (argument == "--conf") line.DialogSteps.push_back(confStep(typed(valueAfter(i))));
+        else if (argument == "--conf") line.DialogSteps.push_back({DialogStep::Conf, typed(valueAfter(i)), ""});
         else if (argument == "--cancel") line.DialogSteps.push_back({DialogStep::Cancel, "", ""});
         else if (argument == "--print") line.DialogSteps.push_back({DialogStep::Print, "", ""});
         else if (argument == "--db") line.Database = valueAfter(i);
@@ -210,9 +210,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     if (line.Command == "print" && line.Database.empty()) throw UsageError("print pede --db FILE");
     if (line.Format != "text" && line.Format != "transcript") throw UsageError("formato desconhecido: " + QuotedValue(line.Format));
     // Once the command line is understood, the values typed for the globals and the dialog's
-    // rows are checked as a parameter's value is when the report takes it (TypedValue).
-    for (const auto& [name, value] : line.Globals) CheckTypedText(name, value);
-    for (const DialogStep& step : line.DialogSteps)
-        if (step.What == DialogStep::Conf) CheckTypedText("--conf", step.Name);
+    // rows are read as a parameter's value is when the report takes it (TypedValue); a row's
+    // text before its numbers, so that a control character is refused wherever it is.
+    for (auto& [name, value] : line.Globals) value = TypedText(name, value);
+    for (DialogStep& step : line.DialogSteps)
+        if (step.What == DialogStep::Conf) step.Numbers = confNumbers(TypedText("--conf", step.Name));
     return line;
 }

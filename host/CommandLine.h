@@ -25,8 +25,10 @@ struct CommandLine {
     bool NoForm = false;      // dialog --no-form: DepoisConfigurar gets no form
 
     // UsageError for an unknown command or option, an option the command does not take, a
-    // missing or extra argument, a value out of range and an empty --out or --charts; then
-    // EkqdError for a -g or --conf value with a control character (CheckTypedText).
+    // missing or extra argument, a value out of range and an empty --out or --charts; then, for
+    // each -g and --conf value in turn, EkqdError when it holds a control character (TypedText)
+    // and UsageError for a --conf text that is not five whole numbers. The values are kept as
+    // TypedText gives them.
     static CommandLine Parse(const std::vector<std::string>& arguments);
 };
 

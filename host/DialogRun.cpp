@@ -5,6 +5,7 @@
 #include "host/BookPageRows.h"
 #include "host/OutputFile.h"
 #include "host/ParameterCheck.h"
+#include "host/TextCells.h"
 #include "host/TextRenderer.h"
 #include "host/TranscriptRenderer.h"
 #include "host/UsageError.h"
@@ -57,8 +58,9 @@ private:
         TkqdParamItem& item = ParameterNamed(report_, step.Name);
         TnFraControle& editor = item.Editor();
         dialog_.DoParamEnter(&editor, &item);
-        editor.SetAsString(TypedValue(item, step.Text));
-        CheckParameterValue(*definition_.FindParameter(item.Name()), item);
+        const ParameterDefinition& parameter = *definition_.FindParameter(item.Name());
+        editor.SetAsString(TypedValue(parameter, item, step.Text));
+        CheckParameterValue(parameter, item);
         dialog_.DoParamChange(&editor, &item);
         dialog_.DoParamExit(&editor, &item);
     }
@@ -145,7 +147,7 @@ DialogResult RunDialog(const PluginLibrary& plugin, const ReportDefinition& defi
     for (int i = 0; i < params.GetCount(); ++i) {
         const TkqdParamItem& item = params.GetParams(i);
         if (item.Kind() == TkqdParamKind::Print) continue;
-        out += item.Name() + "=" + item.GetAsString() + " obrigatório=" + yesNo(item.Required()) +
+        out += item.Name() + "=" + ShownText(item.GetAsString()) + " obrigatório=" + yesNo(item.Required()) +
                " habilitado=" + yesNo(item.Enabled()) + "\n";
     }
     for (const TnFrmVisual::TnBotao& botao : form.Botoes())

@@ -39,8 +39,9 @@ struct DialogOptions {
 //   standard error.
 // Gives, for each book-and-page dialog shown, "diálogo aberto:" and its rows as it opened, then
 // "diálogo confirmado:" or "diálogo cancelado:" and its rows as it closed (BookPageRows); then
-// one line per parameter (name=value obrigatório=sim|não habilitado=sim|não), then one per
-// toolbar button the report added: "botão CAPTION: ACTION habilitada=sim|não".
+// one line per parameter (name=value obrigatório=sim|não habilitado=sim|não, the value as the
+// pages show it: ShownText), then one per toolbar button the report added:
+// "botão CAPTION: ACTION habilitada=sim|não".
 // UsageError for a name the report lacks, a Conf or Cancel step without an open dialog.
 struct DialogResult {
     std::string Lines;

@@ -47,7 +47,8 @@ void checkInclusion(const TkqdParamItem& item) {
     }
 }
 
-bool isLineBlank(char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; }
+bool isLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
+bool isLineBlank(char byte) { return byte == ' ' || byte == '\t' || isLineEnd(byte); }
 
 // A C0 control or DEL, or the first byte of a C1 control (U+0080 to U+009F, C2 80 to C2 9F in
 // UTF-8, as the host reads every typed value).
@@ -57,21 +58,34 @@ bool startsControl(const std::string& text, size_t at) {
            (byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xA0);
 }
 
+// Whether the control character at `at`, inside the text, is one it may hold.
+bool allowedInside(const std::string& text, size_t at, TypedControls allowed) {
+    if (text[at] == '\t') return allowed.Tabs;
+    if (text[at] == '\n') return allowed.LineBreaks;
+    return text[at] == '\r' && allowed.LineBreaks && text.compare(at, 2, "\r\n") == 0;
+}
+
+std::string withoutLineEnds(std::string text) {
+    text.erase(std::remove_if(text.begin(), text.end(), isLineEnd), text.end());
+    return text;
+}
+
 }  // namespace
 
-void CheckTypedText(const std::string& name, const std::string& typed) {
+std::string TypedText(const std::string& name, const std::string& typed, TypedControls allowed) {
     size_t first = 0, last = typed.size();
     while (first < last && isLineBlank(typed[first])) ++first;
     while (last > first && isLineBlank(typed[last - 1])) --last;
     for (size_t at = first; at < last; ++at)
-        if (startsControl(typed, at))
+        if (startsControl(typed, at) && !allowedInside(typed, at, allowed))
             throw EkqdError(name + ": " + QuotedValue(typed) + " contém um caractere de controle");
+    return withoutLineEnds(typed.substr(0, first)) + typed.substr(first, last - first) + withoutLineEnds(typed.substr(last));
 }
 
-std::string TypedValue(const TkqdParamItem& item, const std::string& typed) {
-    CheckTypedText(item.Label(), typed);
-    if (item.Kind() == TkqdParamKind::String) return typed;
-    const std::string value = Trim(typed);
+std::string TypedValue(const ParameterDefinition& parameter, const TkqdParamItem& item, const std::string& typed) {
+    const std::string text = TypedText(item.Label(), typed, {parameter.LineBreaks, parameter.Inclusion});
+    if (item.Kind() == TkqdParamKind::String) return text;
+    const std::string value = Trim(text);
     TDateTime date = 0;
     if (item.Kind() == TkqdParamKind::Date && TryStrToDate(value, date)) return DateToStr(date);
     return value;

@@ -6,17 +6,27 @@
 
 #include "host/ReportDefinition.h"
 
-// A value typed for the report (a parameter's, a global's, a --conf text) may hold a TAB, CR or
-// LF at either end, blanks as a space is (a script saved with CRLF line ends), but no other
-// control character (C0, DEL, C1) anywhere and none of these inside it: EkqdError naming what it
-// was typed for, the value quoted with each control character shown as "?".
-void CheckTypedText(const std::string& name, const std::string& typed);
+// The control characters a value typed for a parameter may hold inside it: the line breaks of
+// a text that prints into a memo keeping them (LF, and CR LF as one break), and the TABs of an
+// inclusion text, blanks to it as the space is.
+struct TypedControls {
+    bool LineBreaks = false;
+    bool Tabs = false;
+};
 
-// The value the parameter receives for the text typed, once CheckTypedText accepts it under the
-// parameter's name and caption: a date, an integer or a floating value without the blanks around
-// it, a date that reads written dd/mm/aaaa as the date editor shows it; a text exactly as typed
-// (CheckParameterValue then gives a closed choice its offered value).
-std::string TypedValue(const TkqdParamItem& item, const std::string& typed);
+// A value typed for the report (a parameter's, a global's, a --conf text) as the report takes it:
+// without the CRs and LFs at either end, the line end of a script that typed it (CRLF or LF), and
+// with the blanks and TABs there as typed. EkqdError naming what it was typed for, the value
+// quoted with each control character shown as "?", when it holds any other control character
+// (C0, DEL, C1) there or any inside it but those `allowed` (a CR alone never is).
+std::string TypedText(const std::string& name, const std::string& typed, TypedControls allowed = {});
+
+// The value the parameter receives for the text typed, once TypedText accepts it under the
+// parameter's name and caption, with the line breaks or TABs its definition allows: a date, an
+// integer or a floating value without the blanks around it, a date that reads written dd/mm/aaaa
+// as the date editor shows it; a text as TypedText gives it (CheckParameterValue then gives a
+// closed choice its offered value).
+std::string TypedValue(const ParameterDefinition& parameter, const TkqdParamItem& item, const std::string& typed);
 
 // EConvertError when a non-empty value does not read as the parameter's kind (the platform's
 // conversion message: integers are 32-bit); EkqdError for a date outside 01/01/1900 to

@@ -29,6 +29,7 @@ ParameterDefinition parameterFrom(const json& node) {
         p.Choices.push_back({choice.at("value").get<std::string>(), choice.value("caption", "")});
     p.OtherValuesAccepted = node.value("otherValuesAccepted", false);
     p.Inclusion = node.value("inclusion", false);
+    p.LineBreaks = node.value("lineBreaks", false);
     return p;
 }
 

@@ -28,6 +28,8 @@ struct ParameterDefinition {
     bool OtherValuesAccepted = false;
     // An inclusion text (codes and ranges of codes, Nutilinclusao), read as one before the run.
     bool Inclusion = false;
+    // A text printed into a memo that keeps its line breaks: a value typed for it may hold them.
+    bool LineBreaks = false;
 };
 
 struct ObjectDefinition {

@@ -31,10 +31,10 @@ Variant bindValue(const TkqdParamItem& item) {
 
 }  // namespace
 
-void FillParameters(TkpxReport& report, const ParameterValues& values) {
+void FillParameters(const ReportDefinition& definition, TkpxReport& report, const ParameterValues& values) {
     for (const auto& [name, value] : values) {
         TkqdParamItem& item = ParameterNamed(report, name);
-        item.SetValue(TypedValue(item, value));
+        item.SetValue(TypedValue(*definition.FindParameter(item.Name()), item, value));
     }
 }
 
@@ -65,7 +65,7 @@ PrintedReport PrintReport(const PluginLibrary& plugin, const ReportDefinition& d
                           TkpxPrintSink* sink) {
     PrintedReport printed;
     printed.Report = definition.BuildReport();
-    FillParameters(*printed.Report, values);
+    FillParameters(definition, *printed.Report, values);
     CheckParameters(definition, *printed.Report);
     if (!definition.Query.empty()) {
         printed.MainData = OpenMainDataSet(definition, *printed.Report);

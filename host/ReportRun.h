@@ -15,9 +15,9 @@
 
 using ParameterValues = std::vector<std::pair<std::string, std::string>>;
 
-// Sets each NAME=VALUE on the report's parameters, the value as TypedValue gives it;
-// UsageError for a name the report lacks.
-void FillParameters(TkpxReport& report, const ParameterValues& values);
+// Sets each NAME=VALUE on the parameters of the report built from the definition, the value as
+// TypedValue gives it; UsageError for a name the report lacks.
+void FillParameters(const ReportDefinition& definition, TkpxReport& report, const ParameterValues& values);
 // The report's own parameter of that name (not a print parameter); UsageError when it has none.
 TkqdParamItem& ParameterNamed(const TkpxReport& report, const std::string& name);
 

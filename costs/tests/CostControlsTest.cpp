@@ -72,7 +72,7 @@ Falha imprimirSemVerificar(const std::string& plugin, const ParameterValues& val
     PluginLibrary biblioteca(PluginPath(DefaultPluginDirectory(), plugin));
     const ReportDefinition definicao = ReportDefinition::Load(DefinitionPath(plugin));
     const std::unique_ptr<TkpxReport> relatorio = definicao.BuildReport();
-    FillParameters(*relatorio, valores);
+    FillParameters(definicao, *relatorio, valores);
     const Nutildb::TnSQLDataSet dados = OpenMainDataSet(definicao, *relatorio);
     relatorio->SetDataSet(dados.get());
     try {

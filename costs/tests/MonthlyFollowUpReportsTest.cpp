@@ -169,7 +169,7 @@ TEST(MonthlyFollowUpReports, FailuresStopTheRun) {
          "pDados não identifica dados carregados: " + IntToStr(daTabela->Handle())}};
     for (const auto& [parametros, mensagem] : casos) {
         const std::unique_ptr<TkpxReport> report = impressao.definicao.BuildReport();
-        FillParameters(*report, parametros);
+        FillParameters(impressao.definicao, *report, parametros);
         try {
             impressao.plugin.Imprimir(report->Handle());
             ADD_FAILURE() << "no error: " << mensagem;
@@ -186,7 +186,7 @@ TEST(MonthlyFollowUpReports, ShortDataObjectFailsAndUnhooks) {
     const Impressao impressao(kCusto);
     const auto dados = construir<Vlumentidadecustoacompmensal::TnDadosCustoTempo>(2);
     const std::unique_ptr<TkpxReport> report = impressao.definicao.BuildReport();
-    FillParameters(*report, periodo(3, *dados, "0"));
+    FillParameters(impressao.definicao, *report, periodo(3, *dados, "0"));
     try {
         impressao.plugin.Imprimir(report->Handle());
         FAIL() << "no error";

@@ -91,7 +91,7 @@ TEST_F(DepartmentChart, PointsAddUpFromTheCompetenceDateToTheEndOfItsMonth) {
 TEST_F(DepartmentChart, CompetenceThatIsNoDateFailsAfterTheModuleRanAndTheModuleIsFreed) {
     ReportDefinition definicao = ReportDefinition::Load(DefinitionPath(kPlugin));
     std::unique_ptr<TkpxReport> relatorio = definicao.BuildReport();
-    FillParameters(*relatorio, {{"pTipoRel", "1"}, {"pCompet", "março"}});
+    FillParameters(definicao, *relatorio, {{"pTipoRel", "1"}, {"pCompet", "março"}});
     EXPECT_THROW(PluginLibrary(PluginPath(DefaultPluginDirectory(), kPlugin)).Imprimir(relatorio->Handle()), EConvertError);
     EXPECT_EQ(entradas, std::vector<std::string>{"pCompet=março pQuebra=0 relatorio"});
     EXPECT_EQ(liberados, 1);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/util/SysUtils.h"
+#include "platform/util/TextColumns.h"
 
 int CountLevels(const std::string& _ClassifConta) {
     return 1 + static_cast<int>(std::count(_ClassifConta.begin(), _ClassifConta.end(), '.'));
@@ -13,6 +13,6 @@ std::string RecuoClassificacao(bool grupo, const std::string& classificacao, con
     const bool aEsquerda = coluna == TnColunaArvore::UmaAEsquerda;
     const std::string inicio = grupo ? "S" + std::string(aEsquerda ? 11 : 12, ' ')
                                      : std::string(aEsquerda ? 14 : 15, ' ');
-    const int espacos = 38 - static_cast<int>(Utf8Length(classificacao)) - 2 * CountLevels(classificacao);
+    const int espacos = 38 - static_cast<int>(TextColumns(classificacao)) - 2 * CountLevels(classificacao);
     return inicio + classificacao + std::string(static_cast<size_t>(std::max(espacos, 0)), ' ') + descricao;
 }

@@ -15,7 +15,7 @@ enum class TnColunaArvore { Normal, UmaAEsquerda };
 
 // The text of a classification-tree line: a prefix ("S" for a group row, " " for an item),
 // blanks (12 for a group, 14 for an item), the classification, then blanks up to the
-// description column (38 - length - 2 x level of them, none when that is 0 or less) and the
-// description. One column further left the prefixes are "S" + 11 blanks and 14 blanks.
+// description column (38 - columns - 2 x level of them, the columns the text output gives the
+// classification, TextColumns; none when that is 0 or less) and the description. One column further left the prefixes are "S" + 11 blanks and 14 blanks.
 std::string RecuoClassificacao(bool grupo, const std::string& classificacao, const std::string& descricao,
                                TnColunaArvore coluna = TnColunaArvore::Normal);

@@ -301,7 +301,7 @@ TEST_F(CostTable, PageHeaderHandlerLastsForTheRunOnly) {
         SCOPED_TRACE(total);
         dados.saidas["pTotalCustoFixo"] = total;
         std::unique_ptr<TkpxReport> relatorio = definicao.BuildReport();
-        FillParameters(*relatorio, marco({{"pQuebraTotDpto", "1"}, {"pTipo", "1"}, {"pQuebra", "0"}}));
+        FillParameters(definicao, *relatorio, marco({{"pQuebraTotDpto", "1"}, {"pTipo", "1"}, {"pQuebra", "0"}}));
         int chamadas = 0;
         relatorio->OnBeforeSection = [&chamadas](TObject*, int) { ++chamadas; };
         try {

@@ -33,6 +33,27 @@ bool composedAlone(char32_t code) {
     return of.decomp_seqindex == UINT16_MAX || of.decomp_type != 0;
 }
 
+// How many code points a code point counts for in a character: those of its canonical
+// decomposition (U+0344 two, "ä" two, a Hangul syllable two or three), which composing the
+// character may take apart. Below U+00C0 every code point is its own decomposition.
+size_t decomposedLength(char32_t code) {
+    if (code < 0xC0) return 1;
+    utf8proc_int32_t parts[8];
+    int boundclass = 0;
+    const utf8proc_ssize_t count = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(code), parts, 8,
+                                                           UTF8PROC_DECOMPOSE, &boundclass);
+    if (count < 0) throw std::runtime_error(utf8proc_errmsg(count));
+    return static_cast<size_t>(count);
+}
+
+// Whether a code point would join the character before it, whatever that is (a mark, U+034F,
+// the joiner U+200D, a skin-tone modifier, a spacing mark).
+bool joinsTheOneBefore(char32_t code) {
+    if (code < 0x300) return false;
+    int state = 0;
+    return !utf8proc_grapheme_break_stateful('a', static_cast<utf8proc_int32_t>(code), &state);
+}
+
 }  // namespace
 
 bool ShownCharacters::Next() {
@@ -62,19 +83,34 @@ bool ShownCharacters::Next() {
     codes_.assign(1, first);
     last_ = first;
     breakState_ = 0;
-    // A character that begins with a mark has no base to count apart: no more than kMaxJoined
-    // marks in a row, in all.
-    const size_t most = kMaxJoined + (property(first).combining_class == 0 ? 1 : 0);
-    while (end_ < text_.size() && codes_.size() < most) {
+    full_ = false;
+    // Each code point counts as its decomposition, so that the character composed holds no more
+    // than those counted. One that begins with a code point joining the one before it has no
+    // base to count apart: no more than kMaxJoined in all. Counted once a code point joins it.
+    size_t counted = 0;
+    size_t most = 0;
+    while (end_ < text_.size()) {
         const char32_t next = ReaderCharacter(text_, end_, length);
+        const int stateBefore = breakState_;
         if (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_), static_cast<utf8proc_int32_t>(next),
                                              &breakState_))
             break;
+        if (most == 0) {
+            most = kMaxJoined + (joinsTheOneBefore(first) ? 0 : 1);
+            counted = decomposedLength(first);
+        }
+        const size_t weight = decomposedLength(next);
+        if (counted + weight > most) {
+            // The character is full: the next call finds this code point joining it again.
+            breakState_ = stateBefore;
+            full_ = true;
+            break;
+        }
         codes_.push_back(next);
+        counted += weight;
         last_ = next;
         end_ += length;
     }
-    full_ = codes_.size() == most;
     return true;
 }
 

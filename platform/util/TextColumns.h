@@ -15,9 +15,12 @@
 // each byte that begins no valid UTF-8 sequence as "?").
 //
 // A character holds its first code point and at most kMaxJoined after it (kMaxJoined in all
-// when it begins with a mark), as Unicode's Stream-Safe Text Format bounds a chain of marks: each
-// code point beyond them that would still join it is a character of its own shown as "?", so
-// that no chain can hide in a few columns nor cost more than its length to compose.
+// when it begins with a code point that would join the one before it: a mark, U+034F, U+200D...),
+// each counted as the code points of its canonical decomposition (U+0344 as two, "ä" as two),
+// as Unicode's Stream-Safe Text Format bounds a chain of marks: each code point beyond them that
+// would still join it is a character of its own shown as "?", so that composed it shows no more
+// than kMaxJoined after its first, no chain can hide in a few columns nor cost more than its
+// length to compose.
 //
 // A character is shown composed (NFC) and takes the columns utf8proc gives its code points: two
 // for an East Asian wide or full-width character, none for a mark or another zero-width

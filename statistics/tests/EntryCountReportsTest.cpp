@@ -62,7 +62,7 @@ std::unique_ptr<TkpxReport> relatorioDe(const std::string& plugin, const Paramet
     ReportDefinition definicao = ReportDefinition::Load(DefinitionPath(plugin));
     ajustar(definicao);
     std::unique_ptr<TkpxReport> relatorio = definicao.BuildReport();
-    FillParameters(*relatorio, valores);
+    FillParameters(definicao, *relatorio, valores);
     return relatorio;
 }
 

@@ -104,7 +104,7 @@ TEST_F(EntryCountCharts, GroupingThatIsNoNumberRaisesTheConversionError) {
     ReportDefinition definicao = ReportDefinition::Load(DefinitionPath(kPlugin));
     for (const char* valor : {"x", "1a"}) {
         std::unique_ptr<TkpxReport> relatorio = definicao.BuildReport();
-        FillParameters(*relatorio, com(kMarco, {{"pQuebra", valor}}));
+        FillParameters(definicao, *relatorio, com(kMarco, {{"pQuebra", valor}}));
         EXPECT_THROW(PluginLibrary(PluginPath(DefaultPluginDirectory(), kPlugin)).Imprimir(relatorio->Handle()),
                      EConvertError)
             << valor;

@@ -106,7 +106,8 @@ TEST_F(HostParameters, RefusedThroughTheLibraryToo) {
 }
 
 // A control character typed in a value is refused, naming what it was typed for and showing
-// the character as "?": anywhere but a TAB, CR or LF at either end, which are blanks there.
+// the character as "?": anywhere but a TAB at either end (a blank there), a CR or LF there (the
+// line end of a script, no part of the value) and a TAB inside an inclusion text (a blank).
 TEST_F(HostParameters, AControlCharacterInATypedValueIsRefused) {
     const std::string acomp = "print vLumORAcompHorasTrabUsuarioMensal --db " + database.Path() + " --out " + out + " ";
     const std::string control = " contém um caractere de controle\n";
@@ -119,13 +120,17 @@ TEST_F(HostParameters, AControlCharacterInATypedValueIsRefused) {
          "pDataIni (Competência inicial): '?01/01/2025?'" + control},
         {acomp + kHoras + " -p 'pCodigoEmpresa=\x01\x1B'", "pCodigoEmpresa (Empresas): '?" "?'" + control},
         {acomp + kHoras + " -p 'pCodigoEmpresa=1\xC2\x9B" "2'", "pCodigoEmpresa (Empresas): '1?2'" + control},
-        {acomp + kHoras + " -p 'pCodigoEmpresa=1;\t2'", "pCodigoEmpresa (Empresas): '1;?2'" + control},
         {acomp + kHoras + " -p 'pTipo=2\x7F'", "pTipo (Tipo): '2?'" + control},
         {acomp + "-p 'pDataIni=01/01\r\n/2025' -p pDataFim=28/02/2025",
          "pDataIni (Competência inicial): '01/01?" "?/2025'" + control},
         {acomp + kHoras + " -g 'gCodigoEmpresaAtiva=1\x1B'", "gCodigoEmpresaAtiva: '1?'" + control},
         {"dialog vLumORAcompHorasTrabUsuarioMensal -p 'pDataIni=\x1B[2J'", "pDataIni (Competência inicial): '?[2J'" + control},
         {"dialog vLumORAtaSocio --action actConfiguracao --conf '1/1=5,10,1\x1B'", "--conf: '1/1=5,10,1?'" + control},
+        // A --conf text is checked before its numbers are read: a DEL or a C1 control at its end, or
+        // a control inside a number, is the same refusal.
+        {"dialog vLumORAtaSocio --action actConfiguracao --conf '1/1=5,10,1\x7F'", "--conf: '1/1=5,10,1?'" + control},
+        {"dialog vLumORAtaSocio --action actConfiguracao --conf '1/1=5,10,1\xC2\x85'", "--conf: '1/1=5,10,1?'" + control},
+        {"dialog vLumORAtaSocio --action actConfiguracao --conf '1/1=5,1\a0,1'", "--conf: '1/1=5,1?0,1'" + control},
     };
     for (const auto& c : refused) {
         const Outcome run = vlum(c.arguments);
@@ -135,15 +140,19 @@ TEST_F(HostParameters, AControlCharacterInATypedValueIsRefused) {
         EXPECT_TRUE(std::filesystem::is_empty(directory.Path())) << c.arguments;
     }
 
-    // Values of a script saved with CRLF line ends print as the values without them.
+    // Values of a script saved with CRLF line ends print as the values without them, and a TAB in
+    // an inclusion text is a blank, as the space is.
     Outcome plain = print("vLumORAcompHorasTrabUsuarioMensal", kHoras + " -p 'pCodigoEmpresa=1;2'");
     ASSERT_EQ(plain.status, 0) << plain.err;
     const std::string expected = ReadFile(out);
-    Outcome crlf = print("vLumORAcompHorasTrabUsuarioMensal",
-                         "-p 'pDataIni=01/01/2025\r' -p 'pDataFim=\t28/02/2025\r\n' -p 'pCodigoEmpresa=1;2\r\n' "
-                         "-g 'gCodigoEmpresaAtiva=1\r\n'");
-    ASSERT_EQ(crlf.status, 0) << crlf.err;
-    EXPECT_EQ(ReadFile(out), expected);
+    for (const std::string parameters :
+         {std::string("-p 'pDataIni=01/01/2025\r' -p 'pDataFim=\t28/02/2025\r\n' -p 'pCodigoEmpresa=1;2\r\n' "
+                      "-g 'gCodigoEmpresaAtiva=1\r\n'"),
+          kHoras + " -p 'pCodigoEmpresa=1;\t2'", kHoras + " -p 'pCodigoEmpresa=\t1\t;\t2\t\r\n'"}) {
+        Outcome typed = print("vLumORAcompHorasTrabUsuarioMensal", parameters);
+        ASSERT_EQ(typed.status, 0) << parameters << ": " << typed.err;
+        EXPECT_EQ(ReadFile(out), expected) << parameters;
+    }
 }
 
 TEST(ParameterCheck, FloatsOptionalsAndOtherValues) {
@@ -154,7 +163,7 @@ TEST(ParameterCheck, FloatsOptionalsAndOtherValues) {
                              {"pLivre", TkqdParamKind::Integer, "Livre", "", false, {{"1", "Um"}}, true}};
     auto check = [&](const ParameterValues& values) -> std::string {
         std::unique_ptr<TkpxReport> report = definition.BuildReport();
-        FillParameters(*report, values);
+        FillParameters(definition, *report, values);
         try {
             CheckParameters(definition, *report);
         } catch (const Exception& e) {
@@ -210,9 +219,14 @@ TEST(ParameterCheck, WhatTheReportReceives) {
         {TkqdParamKind::Float, " 1,5 ", "1,5"},
         {TkqdParamKind::String, " ;2", " ;2"},
         {TkqdParamKind::String, " 2 ", " 2 "},
+        // The line end of a script is no part of a value; the blanks and TABs at a text's ends are.
+        {TkqdParamKind::String, "\t Ata \t\r\n", "\t Ata \t"},
+        {TkqdParamKind::String, "\r\n\tAta\r", "\tAta"},
+        {TkqdParamKind::Integer, "\t7\r\n", "7"},
     };
     for (const auto& c : typed)
-        EXPECT_EQ(TypedValue(TkqdParamItem("pValor", c.kind, ""), c.typed), c.received) << "'" << c.typed << "'";
+        EXPECT_EQ(TypedValue({"pValor", c.kind}, TkqdParamItem("pValor", c.kind, ""), c.typed), c.received)
+            << "'" << c.typed << "'";
 
     const ParameterDefinition closed{"pOpcao", TkqdParamKind::String, "Opção", "", false, {{"1", "Um"}, {"2", "Dois"}}, false};
     const ParameterDefinition open{"pLivre", TkqdParamKind::String, "Livre", "", false, {{"1", "Um"}}, true};
@@ -240,6 +254,54 @@ TEST(HostTextParameters, ReachTheReportAsTyped) {
     ASSERT_EQ(dialog.status, 0) << dialog.err;
     EXPECT_NE(dialog.out.find("pEnviada= ;2 obrigatório=não"), std::string::npos) << dialog.out;
     EXPECT_NE(dialog.out.find("pDocto= 1 obrigatório=não"), std::string::npos) << dialog.out;
+}
+
+// A text that prints into a memo keeping its line breaks takes LF and CR LF inside, each one break
+// of the memo in both formats, in each definition of the minutes; a script's line end is no part
+// of any value. A CR alone stays refused there, and every other text refuses a line break inside.
+TEST(HostTextParameters, ALineBreakPrintsIntoAMemoThatKeepsIt) {
+    TestDatabase database("atasocio.sql");
+    const std::string ata = "print vLumORAtaSocio --db " + database.Path() + " -p pDataInicial=01/01/2025 -p pDataFinal=31/03/2025 ";
+    for (const std::string definition : {"vLumORAtaSocio", "vLumORAtaSocioExtrato"})
+        for (const std::string lineBreak : {"\n", "\r\n"}) {
+            SCOPED_TRACE(definition + (lineBreak == "\n" ? " LF" : " CR LF"));
+            const std::string print = ata + "--definition " + definition + " -p 'pImpReconhecimento=linha um" +
+                                      lineBreak + "linha dois\r\n' -p 'pTituloRel=Ata\r'";
+            const Outcome text = vlum(print);
+            ASSERT_EQ(text.status, 0) << text.err;
+            EXPECT_NE(text.out.find("\nlinha um\nlinha dois\n"), std::string::npos) << text.out;
+            EXPECT_NE(text.out.find("\nATA\n"), std::string::npos) << text.out;
+            const Outcome transcript = vlum(print + " --format transcript");
+            ASSERT_EQ(transcript.status, 0) << transcript.err;
+            EXPECT_NE(transcript.out.find(R"("MemoRec":"linha um\nlinha dois")"), std::string::npos) << transcript.out;
+            EXPECT_NE(transcript.out.find(R"("TituloRel":"ATA")"), std::string::npos) << transcript.out;
+        }
+    const std::string control = "' contém um caractere de controle\n";
+    const struct {
+        std::string parameter, message;
+    } refused[] = {
+        {"pImpReconhecimento=linha um\rlinha dois", "pImpReconhecimento (Texto do reconhecimento): 'linha um?linha dois"},
+        {"pTituloRel=Ata\nde sócios", "pTituloRel (Título): 'Ata?de sócios"},
+        {"pTituloRel=Ata\r\nde sócios", "pTituloRel (Título): 'Ata??de sócios"},
+        {"pTituloRel=Ata\tde sócios", "pTituloRel (Título): 'Ata?de sócios"},
+    };
+    for (const auto& c : refused) {
+        const Outcome run = vlum(ata + "-p '" + c.parameter + "'");
+        EXPECT_EQ(run.status, 1) << c.parameter;
+        EXPECT_EQ(run.err, c.message + control);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// The dialog lists each value as the pages show it: composed, and each character hidden from a
+// reader as "?", a line break of a memo's text too, so that each parameter keeps its one line.
+TEST(HostDialog, ListsEachValueAsThePagesShowIt) {
+    const Outcome dialog = vlum("dialog vLumORAtaSocio -p 'pTituloRel=a\u202Eb\u2028c\uFDD0Jose\u0301' "
+                                "-p 'pImpReconhecimento=linha um\nlinha dois'");
+    ASSERT_EQ(dialog.status, 0) << dialog.err;
+    EXPECT_NE(dialog.out.find("\npTituloRel=a?b?c?José obrigatório=não"), std::string::npos) << dialog.out;
+    EXPECT_NE(dialog.out.find("\npImpReconhecimento=linha um?linha dois obrigatório=não"), std::string::npos)
+        << dialog.out;
 }
 
 TEST(HostDialog, RefusesWhatThePrintRefusesAndTrims) {

@@ -14,7 +14,7 @@ TEST(MainQuery, BindsEachPlaceholderByItsName) {
                              {"pB", TkqdParamKind::String, "B", "", false},
                              {"pC", TkqdParamKind::String, "C", "", false}};
     std::unique_ptr<TkpxReport> report = definition.BuildReport();
-    FillParameters(*report, {{"pA", "5"}, {"pB", "texto"}, {"pC", "outro"}});
+    FillParameters(definition, *report, {{"pA", "5"}, {"pB", "texto"}, {"pC", "outro"}});
     Nutildb::TnSQLDataSet data = OpenMainDataSet(definition, *report);
     EXPECT_EQ(data->FieldByName("A")->AsInteger(), 5);
     EXPECT_EQ(data->FieldByName("B")->AsString(), "texto");

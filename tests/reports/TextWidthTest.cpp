@@ -175,3 +175,29 @@ TEST(TextWidth, MemosAndCutsCountCharactersAsAReaderSeesThem) {
         EXPECT_NE(transcript.out.find(caso.transcrito), std::string::npos) << transcript.out;
     }
 }
+
+// The cost table's tree pads a classification to the description's column by the columns the page
+// gives it: after one of decomposed or full-width characters the page is the page of a plain
+// classification as wide, the description in its column.
+TEST(TextWidth, TheCostTreeKeepsTheDescriptionsColumn) {
+    const std::vector<CasoNome> casos = {
+        {"2.01.00e\u0301", "2.01.00é", "2.01.00e"},
+        {"2.01.\uFF10\uFF10\uFF15", "2.01.００５", "2.01.00555X"},
+    };
+    DemoCopy demo;
+    const std::string print = "print vLumORTabelaCustos --db " + demo.Path() +
+                              " -p pCompet=01/03/2025 -p pQuebraTotDpto=1 -p pTipo=1 -p pOrdenar=3";
+    const std::string conta = "update CUSTOESCRIT set CLASSIFCUSTOESCRIT = ? where CODIGOCUSTOESCRIT = 17";
+    for (const CasoNome& caso : casos) {
+        SCOPED_TRACE(caso.shown);
+        demo.Set(conta, caso.plain);
+        const Outcome plain = vlum(print);
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        demo.Set(conta, caso.stored);
+        const Outcome text = vlum(print);
+        ASSERT_EQ(text.status, 0) << text.err;
+        const size_t shown = text.out.find(caso.shown);
+        ASSERT_NE(shown, std::string::npos) << text.out;
+        EXPECT_EQ(std::string(text.out).replace(shown, caso.shown.size(), caso.plain), plain.out) << text.out;
+    }
+}

@@ -51,6 +51,11 @@ TEST(TextColumns, ACharacterIsWhatAReaderTakesForOne) {
         {"each mark past thirty as ?", "a" + kAcentos + "\u0301\u0323", "á" + times(29, "\u0301") + "??", 3},
         {"thirty marks at most without a letter", "\u0301" + kAcentos + "\u0301", " " + kAcentos + "??", 3},
         {"marks out of order past thirty", "A" + kAcentos + times(3, "\u0323"), "Á" + times(29, "\u0301") + "???", 4},
+        {"a mark that decomposes in two counts as two", "a" + times(30, "\u0344"),
+         "ä\u0301" + times(14, "\u0308\u0301") + times(15, "?"), 16},
+        {"a composed letter counts its mark", "ä" + kAcentos, "ä" + times(29, "\u0301") + "?", 2},
+        {"thirty in all after a grapheme joiner", "\u034F" + kAcentos, " \u034F" + times(29, "\u0301") + "?", 2},
+        {"thirty in all after a zero-width joiner", "\u200D" + kAcentos, " \u200D" + times(29, "\u0301") + "?", 2},
     };
     for (const CasoLargura& caso : casos) {
         EXPECT_EQ(ShownText(caso.texto), caso.mostrado) << caso.nome;
