@@ -4,14 +4,30 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iostream>
 #include <utility>
 
+#include "host/FailureMessage.h"
 #include "host/FileFailure.h"
 
 namespace {
 
 std::pair<dev_t, ino_t> identity(const std::shared_ptr<OutputDirectory>& directory) {
     return {directory->Device(), directory->Inode()};
+}
+
+// The lock of the directory, taken at once when it is free; otherwise the run says on standard
+// error whom it waits for, then waits. 0 or the system's error.
+int lock(const OutputDirectory& directory) {
+    if (flock(directory.Descriptor(), LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK) return errno;
+    std::cerr << ShownMessage("Aguardando outro programa que grava no diretório " + directory.Path() +
+                              " (Ctrl-C encerra a espera).")
+              << "\n";
+    int result = 0;
+    do result = flock(directory.Descriptor(), LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -23,11 +39,7 @@ DirectoryLocks::DirectoryLocks(const std::vector<std::shared_ptr<OutputDirectory
                                [](const auto& a, const auto& b) { return identity(a) == identity(b); }),
                    distinct.end());
     for (const std::shared_ptr<OutputDirectory>& directory : distinct) {
-        int result = 0;
-        do result = flock(directory->Descriptor(), LOCK_EX);
-        while (result != 0 && errno == EINTR);
-        if (result != 0) {
-            const int error = errno;
+        if (const int error = lock(*directory); error != 0) {
             unlock();
             throw FileFailure("bloquear", "o diretório " + directory->Path(), error);
         }

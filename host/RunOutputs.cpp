@@ -19,6 +19,8 @@ struct Output {
     std::string What;  // how a message names it: the option and the path
     std::string Path;  // empty for standard output
     std::optional<RealFile> File;
+    // Standard output, or a trace on standard error: the two may share a file (`>log 2>&1`).
+    bool StandardStream = false;
 };
 
 const std::string kStandardOutput = "a saída padrão";
@@ -31,7 +33,9 @@ const std::string kStandardOutput = "a saída padrão";
 void checkDistinct(const std::vector<Output>& outputs) {
     for (size_t i = 0; i < outputs.size(); ++i)
         for (size_t j = i + 1; j < outputs.size(); ++j)
-            if (outputs[i].File && outputs[i].File == outputs[j].File) refuseOneFile(outputs[i].What, outputs[j].What);
+            if (outputs[i].File && outputs[i].File == outputs[j].File &&
+                !(outputs[i].StandardStream && outputs[j].StandardStream))
+                refuseOneFile(outputs[i].What, outputs[j].What);
 }
 
 // The names of the pictures of the definition that exist in the directory, by their numbers.
@@ -62,8 +66,10 @@ void checkPictures(std::vector<Output>& outputs, const std::string& charts, cons
                             "-N.svg): nada será gravado.");
     for (const std::string& name : existingPictures(charts, definition)) {
         const std::string path = (std::filesystem::path(charts) / name).string(), what = "--charts " + path;
-        database.CheckPath(what, path);
         const std::optional<RealFile> file = RealFileOf(path);
+        // Gone since the directory was read (another run removed it): a picture no more.
+        if (file && file->Place == FilePlace{directory.st_dev, directory.st_ino, name}) continue;
+        database.CheckPath(what, path);
         if (file && pictureNamed(file->Place))
             refuseOneFile(what, "--charts " + (std::filesystem::path(charts) / file->Place->Name).string());
         outputs.push_back({what, path, file});
@@ -76,10 +82,9 @@ void CheckRunOutputs(const std::string& out, bool writesStandardOutput, const st
                      const std::string& definition, const DatabaseFiles& database) {
     std::vector<Output> outputs;
     if (!IsStandardOutput(out)) outputs.push_back({"--out " + out, out, RealFileOf(out)});
-    // A trace on standard error is standard error, compared with the database's files only.
-    if (const std::string trace = Nutildb::TnConexao::TracePath(); !trace.empty() && !Nutildb::TnConexao::TraceOnStandardError())
-        outputs.push_back({"VLUM_SQL_TRACE=" + trace, trace, RealFileOf(trace)});
-    if (writesStandardOutput) outputs.push_back({kStandardOutput, "", RealFileOfDescriptor(STDOUT_FILENO)});
+    if (const std::string trace = Nutildb::TnConexao::TracePath(); !trace.empty())
+        outputs.push_back({"VLUM_SQL_TRACE=" + trace, trace, RealFileOf(trace), Nutildb::TnConexao::TraceOnStandardError()});
+    if (writesStandardOutput) outputs.push_back({kStandardOutput, "", RealFileOfDescriptor(STDOUT_FILENO), true});
     if (!charts.empty()) checkPictures(outputs, charts, definition, database);
     checkDistinct(outputs);
 }

@@ -43,6 +43,8 @@ std::string openFailure(int error) {
     }
 }
 
+const std::string kSwitched = "o arquivo foi trocado por outro durante a abertura";
+
 struct CloseDatabase {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
@@ -108,6 +110,8 @@ sqlite3* DatabaseIdentity::OpenReadOnly() const {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(realPath_.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
     std::unique_ptr<sqlite3, CloseDatabase> db(raw);
+    // The real path holds no link: one that SQLite meets on it was switched in meanwhile.
+    if (raw != nullptr && sqlite3_extended_errcode(raw) == SQLITE_CANTOPEN_SYMLINK) refuse(kSwitched);
     if (rc != SQLITE_OK) refuse(openFailure(raw != nullptr ? sqlite3_system_errno(raw) : 0));
     const std::vector<int> after = openDescriptors();
     std::vector<int> added;
@@ -115,7 +119,7 @@ sqlite3* DatabaseIdentity::OpenReadOnly() const {
     struct stat opened {};
     if (added.size() != 1 || fstat(added.front(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
         opened.st_dev != device_ || opened.st_ino != inode_)
-        refuse("o arquivo foi trocado por outro durante a abertura");
+        refuse(kSwitched);
     return db.release();
 }
 

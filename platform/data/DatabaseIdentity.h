@@ -37,10 +37,11 @@ public:
     // after the open, before any statement reads it (a read opens the WAL and shared-memory files
     // too), the process must hold exactly one descriptor more than before, a regular file with
     // this identity's device and inode: otherwise the handle is closed and the open refused, "o
-    // arquivo foi trocado por outro durante a abertura". A failed open is refused the same way,
-    // with the system's reason ("sem permissão para lê-lo", ...). SQLite opens its files without
-    // waiting (O_NONBLOCK), so that a FIFO switched in after the look-up is refused too instead
-    // of holding the run. The caller owns the handle and closes it with sqlite3_close_v2.
+    // arquivo foi trocado por outro durante a abertura", and so is a link SQLite refuses on the
+    // path. A failed open is refused the same way, with the system's reason ("sem permissão para
+    // lê-lo", ...). SQLite opens its files without waiting (O_NONBLOCK), so that a FIFO switched
+    // in after the look-up is refused too instead of holding the run. The caller owns the handle
+    // and closes it with sqlite3_close_v2.
     sqlite3* OpenReadOnly() const;
 
 private:

@@ -103,6 +103,26 @@ TEST_F(HostDatabaseIdentity, AFileSwitchedInAtTheOpenIsRefused) {
     EXPECT_FALSE(fs::exists(d2 + "/r.txt"));
 }
 
+// A link switched in while SQLite opens the database, for the file or for a directory of its
+// path: SQLite refuses the link itself, and the run names the swap as for any other file.
+TEST_F(HostDatabaseIdentity, ALinkSwitchedInAtTheOpenIsRefusedAsASwap) {
+    const std::string d = directory / "d", outro = directory / "outro";
+    fs::create_directory(d);
+    fs::create_directory(outro);
+    fs::rename(directory / "a.db", d + "/x.db");
+    fs::rename(directory / "b.db", outro + "/x.db");
+    fs::create_symlink(outro + "/x.db", directory / "arquivo.link");
+    fs::create_symlink(outro, directory / "diretorio.link");
+    for (const auto& [switched, link] : {std::pair{d + "/x.db", directory / "arquivo.link"},
+                                         std::pair{d, directory / "diretorio.link"}}) {
+        const Outcome outcome = runWithin(printing(d + "/x.db", directory / "r.txt"), exchanging(switched, link, "open"));
+        EXPECT_EQ(outcome.status, 1) << switched;
+        EXPECT_EQ(outcome.err, "Não foi possível abrir o banco de dados '" + d +
+                                   "/x.db': o arquivo foi trocado por outro durante a abertura.\n");
+        EXPECT_FALSE(fs::exists(directory / "r.txt"));
+    }
+}
+
 // A FIFO, a socket, a device or a directory is no database: refused before the open, which
 // would wait for a FIFO's writer for ever.
 TEST_F(HostDatabaseIdentity, WhatIsNoRegularFileIsRefusedBeforeTheOpen) {

@@ -88,6 +88,11 @@ const std::vector<FileSystem> kFileSystems = {
     {"FUSE sem suporte", {EOPNOTSUPP, EOPNOTSUPP, 0}},
 };
 
+// What a run says on standard error when another program holds the lock of a folder it writes.
+std::string waitLine(const std::string& folder) {
+    return "Aguardando outro programa que grava no diretório " + folder + " (Ctrl-C encerra a espera).\n";
+}
+
 // Whether the process waits for a lock of a file (flock), as /proc/locks shows it, within a
 // minute; false as soon as it ends.
 bool waitsForLock(pid_t process) {
@@ -262,15 +267,17 @@ TEST_F(HostOutput, EveryReasonIsInPortuguese) {
 }
 
 // A run's commit waits for the commit of another run into its folder (the directory's lock,
-// held here), then decides whether its name is new: the file the other run wrote meanwhile is
-// replaced whole. An interrupt still ends a run that waits, and it leaves nothing behind.
+// held here), saying so, then decides whether its name is new: the file the other run wrote
+// meanwhile is replaced whole. An interrupt still ends a run that waits, and it leaves nothing
+// behind.
 TEST_F(HostOutput, ARunWaitsForAnotherRunsCommitIntoItsFolder) {
     const int folder = open(directory.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const std::string relatorio = directory / "relatorio.txt";
     for (bool interrupted : {true, false}) {
         SCOPED_TRACE(interrupted ? "interrupted" : "waited");
         ASSERT_EQ(flock(folder, LOCK_EX), 0);
-        const pid_t run = StartVlum(printInto(relatorio));
+        TemporaryDirectory errors;
+        const pid_t run = StartVlum(printInto(relatorio), "", [] {}, errors / "erros");
         ASSERT_TRUE(waitsForLock(run));
         std::ofstream(relatorio) << "da outra execução";
         if (interrupted) kill(run, SIGINT);
@@ -284,9 +291,49 @@ TEST_F(HostOutput, ARunWaitsForAnotherRunsCommitIntoItsFolder) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
             EXPECT_NE(ReadFile(relatorio).find("Departamento por Custos Fixos Escritório"), std::string::npos);
         }
+        EXPECT_EQ(ReadFile(errors / "erros"), waitLine(directory.Path()));
         EXPECT_EQ(entries(), std::vector<std::string>{"relatorio.txt"});
     }
     close(folder);
+}
+
+// A run into two folders says it waits once for each folder whose lock another program holds,
+// in the order it takes them, and nothing for a folder that is free.
+TEST(HostCharts, ARunSaysItWaitsOnceForEachFolderHeld) {
+    TestDatabase database{"lancamentos.sql"};
+    TemporaryDirectory directory, errors;
+    const std::string figuras = directory / "figuras";
+    fs::create_directory(figuras);
+    const std::vector<std::string> folders = {directory.Path(), figuras};
+    std::vector<int> descriptors;
+    for (const std::string& folder : folders) descriptors.push_back(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const auto identity = [](int descriptor) {
+        struct stat folder {};
+        fstat(descriptor, &folder);
+        return std::pair{folder.st_dev, folder.st_ino};
+    };
+    for (const std::vector<size_t>& held : {std::vector<size_t>{1}, std::vector<size_t>{0}, std::vector<size_t>{0, 1}}) {
+        SCOPED_TRACE(held.size() == 2 ? "both" : folders[held.front()]);
+        std::vector<size_t> inLockOrder = held;
+        std::sort(inLockOrder.begin(), inLockOrder.end(),
+                  [&](size_t a, size_t b) { return identity(descriptors[a]) < identity(descriptors[b]); });
+        for (size_t folder : held) ASSERT_EQ(flock(descriptors[folder], LOCK_EX), 0);
+        const pid_t run = StartVlum({"print", "vLumOGLancamentoPorUsuario", "--db", database.Path(), "-p",
+                                     "pDataIni=01/03/2025", "-p", "pDataFim=31/03/2025", "-p", "pQuebra=1", "--charts",
+                                     figuras, "--out", directory / "relatorio.txt"},
+                                    "", [] {}, errors / "erros");
+        std::string said;
+        for (size_t folder : inLockOrder) {
+            EXPECT_TRUE(waitsForLock(run));
+            flock(descriptors[folder], LOCK_UN);
+            said += waitLine(folders[folder]);
+        }
+        int status = 0;
+        waitpid(run, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(ReadFile(errors / "erros"), said);
+    }
+    for (int descriptor : descriptors) close(descriptor);
 }
 
 // Another run's report takes the name between this run's rename and its flush to disk, which
@@ -443,6 +490,29 @@ TEST(HostCharts, TheReportAndItsPicturesAreReplacedTogetherOrNotAtAll) {
     EXPECT_NE(ReadFile(primeira), "antiga");
     EXPECT_TRUE(fs::is_regular_file(terceira));
     for (const std::string& name : namesIn(figuras)) EXPECT_NE(name.front(), '.') << name;
+}
+
+// Another run removes an earlier picture (a preloaded hook) between this run's listing of the
+// directory and its look at the picture: the name gone is none of this run's outputs, which
+// the run writes as it would have.
+TEST(HostCharts, APictureRemovedWhileTheRunLooksAtItIsNoOutput) {
+    TestDatabase database{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string figuras = directory / "figuras", grafico = "vLumOGLancamentoPorUsuario";
+    fs::create_directory(figuras);
+    const std::string removida = figuras + "/" + grafico + "-15.svg";
+    std::ofstream(removida) << "antiga";
+    const Outcome outcome = runPrepared({"print", grafico, "--db", database.Path(), "-p", "pDataIni=01/03/2025", "-p",
+                                         "pDataFim=31/03/2025", "-p", "pQuebra=1", "--charts", figuras},
+                                        [&] {
+                                            PreloadIntoVlum(VLUM_VANISHING_NAME);
+                                            setenv("VLUM_TEST_VANISH", removida.c_str(), 1);
+                                        });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    std::vector<std::string> written;
+    for (int n = 1; n <= 5; ++n) written.push_back(grafico + "-" + std::to_string(n) + ".svg");
+    EXPECT_EQ(namesIn(figuras), written);
 }
 
 // The pictures an earlier run of the definition left above this run's number go in the same

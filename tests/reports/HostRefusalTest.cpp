@@ -280,6 +280,40 @@ TEST(HostRefusal, OutputsThatReachOneFileAreRefusedNamingBoth) {
     EXPECT_NE(devices.err.find("select"), std::string::npos);
 }
 
+// A trace on standard error is written through standard error, yet it is still one of the run's
+// outputs: --out or a picture on its file is refused as any two outputs on one file are (the
+// refusal going to that file, as nothing else is); standard output on it, `>log 2>&1`, is fine.
+TEST(HostRefusal, ATraceOnStandardErrorIsComparedWithTheFilesTheCommitReplaces) {
+    TestDatabase database{"lancamentos.sql"};
+    TemporaryDirectory directory;
+    const std::string log = directory / "s.txt", pictures = directory / "c";
+    const std::string picture = pictures + "/vLumOGLancamentoPorUsuario-1.svg";
+    fs::create_directory(pictures);
+    const std::string print = ProgramDirectory() + "/vlum " + kCharts + " --db " + database.Path();
+    const auto tracing = [&](const std::string& trace, const std::string& arguments) {
+        return "VLUM_SQL_TRACE=" + trace + " " + print + arguments;
+    };
+    struct Case {
+        std::string command, file, message;
+    };
+    const std::vector<Case> cases = {
+        {tracing(log, " --out " + log + " 2> " + log), log,
+         "--out " + log + " e VLUM_SQL_TRACE=" + log + " são o mesmo arquivo: nada será gravado.\n"},
+        {tracing(picture, " --charts " + pictures + " 2>> " + picture), picture,
+         "antiga\nVLUM_SQL_TRACE=" + picture + " é uma figura de --charts " + pictures +
+             " (vLumOGLancamentoPorUsuario-N.svg): nada será gravado.\n"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(picture) << "antiga\n";
+        EXPECT_EQ(shell(c.command), 1) << c.command;
+        EXPECT_EQ(ReadFile(c.file), c.message);
+        EXPECT_EQ(entries(pictures), std::vector<std::string>{"vLumOGLancamentoPorUsuario-1.svg"});
+    }
+    EXPECT_EQ(shell(tracing(log, " > " + log + " 2>&1")), 0);
+    EXPECT_NE(ReadFile(log).find("select"), std::string::npos);
+    EXPECT_NE(ReadFile(log).find("Lançamentos"), std::string::npos);
+}
+
 // Standard error on one of the database's files is nowhere to write: the run ends with status 1
 // and writes nothing, not its refusal, not the report; also when --db is spelled so that it is
 // refused but SQLite would open that database.
