@@ -115,7 +115,7 @@ TEST_F(HostDatabaseIdentity, ALinkSwitchedInAtTheOpenIsRefusedAsASwap) {
     fs::create_symlink(outro, directory / "diretorio.link");
     for (const auto& [switched, link] : {std::pair{d + "/x.db", directory / "arquivo.link"},
                                          std::pair{d, directory / "diretorio.link"}}) {
-        const Outcome outcome = runWithin(printing(d + "/x.db", directory / "r.txt"), exchanging(switched, link, "open"));
+        const Outcome outcome = RunPrepared(printing(d + "/x.db", directory / "r.txt"), exchanging(switched, link, "open"));
         EXPECT_EQ(outcome.status, 1) << switched;
         EXPECT_EQ(outcome.err, "Não foi possível abrir o banco de dados '" + d +
                                    "/x.db': o arquivo foi trocado por outro durante a abertura.\n");
