@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/DirectoryLocks.h"
+#include "host/FailureMessage.h"
 #include "host/InterruptCleanup.h"
 #include "host/Leftovers.h"
 
@@ -76,5 +77,5 @@ void FileCommit::undo(const std::exception& failure) {
 void FileCommit::discard() {
     Leftovers leftovers;
     for (const std::unique_ptr<CommitStep>& step : steps_) step->Discard(leftovers);
-    std::cerr << leftovers.Lines("o arquivo anterior", "arquivos anteriores", database_);
+    std::cerr << ShownMessage(leftovers.Lines("o arquivo anterior", "arquivos anteriores", database_));
 }

@@ -1,5 +1,6 @@
 #include "host/InterruptCleanup.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,8 +24,15 @@ const std::vector<int>& interruptSignals() {
     return signals;
 }
 
+// A name to remove and the file it is to hold then.
+struct Registered {
+    std::string Path;
+    dev_t Device;
+    ino_t Inode;
+};
+
 // Changed only while interrupts are held, so the handler always finds it whole.
-std::vector<std::string> registered;
+std::vector<Registered> registered;
 
 const sigset_t& interrupts() {
     static const sigset_t set = [] {
@@ -36,11 +44,20 @@ const sigset_t& interrupts() {
     return set;
 }
 
-// Async-signal-safe: reads the list and unlinks. The handler was reset to the default action on
-// entry, so the signal raised again ends the program as it would have without us.
+// Async-signal-safe: reads the list, looks at each name (lstat) and unlinks it while it holds its
+// file. The handler was reset to the default action on entry, so the signal raised again ends the
+// program as it would have without us.
 void removeAndRaise(int signal) {
-    for (const std::string& path : registered) unlink(path.c_str());
+    for (const Registered& name : registered) {
+        struct stat now {};
+        if (lstat(name.Path.c_str(), &now) == 0 && now.st_dev == name.Device && now.st_ino == name.Inode)
+            unlink(name.Path.c_str());
+    }
     raise(signal);
+}
+
+std::vector<Registered>::iterator registration(const std::string& path) {
+    return std::find_if(registered.begin(), registered.end(), [&](const Registered& name) { return name.Path == path; });
 }
 
 }  // namespace
@@ -58,15 +75,15 @@ void RemoveRegisteredFilesOnInterrupt() {
     }
 }
 
-void RegisterForRemoval(const std::string& path) {
+void RegisterForRemoval(const std::string& path, dev_t device, ino_t inode) {
     const HeldInterrupts held;
-    registered.push_back(path);
+    if (const auto found = registration(path); found != registered.end()) *found = {path, device, inode};
+    else registered.push_back({path, device, inode});
 }
 
 void UnregisterForRemoval(const std::string& path) {
     const HeldInterrupts held;
-    const auto found = std::find(registered.begin(), registered.end(), path);
-    if (found != registered.end()) registered.erase(found);
+    if (const auto found = registration(path); found != registered.end()) registered.erase(found);
 }
 
 HeldInterrupts::HeldInterrupts() {

@@ -40,8 +40,7 @@ TemporaryFile::TemporaryFile(std::shared_ptr<OutputDirectory> directory, std::st
     if (error != 0) throw FileFailure(verb, what_, error);
     struct stat file {};
     fstat(descriptor_, &file);
-    made_ = FileIdentity::Of(file);
-    holds_ = made_;
+    hold(FileIdentity::Of(file));
 }
 
 std::unique_ptr<TemporaryFile> TemporaryFile::LinkTo(std::shared_ptr<OutputDirectory> directory, const std::string& name,
@@ -55,8 +54,7 @@ std::unique_ptr<TemporaryFile> TemporaryFile::LinkTo(std::shared_ptr<OutputDirec
     if (error != 0) return nullptr;
     struct stat file {};
     fstatat(descriptor, link->entry_.c_str(), &file, AT_SYMLINK_NOFOLLOW);
-    link->made_ = FileIdentity::Of(file);
-    link->holds_ = link->made_;
+    link->hold(FileIdentity::Of(file));
     return link;
 }
 
@@ -65,13 +63,16 @@ int TemporaryFile::makeName(const std::function<int(const std::string& name)>& m
     for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
         std::string name = freshName();
         error = make(name);
-        if (error == 0) {
-            entry_ = std::move(name);
-            held_ = true;
-            RegisterForRemoval(Name());
-        }
+        if (error == 0) entry_ = std::move(name);
     }
     return error;
+}
+
+void TemporaryFile::hold(FileIdentity made) {
+    made_ = made;
+    holds_ = made;
+    held_ = true;
+    RegisterForRemoval(Name(), made.Device, made.Inode);
 }
 
 TemporaryFile::~TemporaryFile() {
@@ -93,7 +94,13 @@ void TemporaryFile::Release() {
     descriptor_ = -1;
 }
 
-void TemporaryFile::NowHolds(std::optional<FileIdentity> file) { holds_ = file; }
+void TemporaryFile::NowHolds(std::optional<FileIdentity> file) {
+    const HeldInterrupts held;
+    holds_ = file;
+    if (!held_) return;
+    if (file) RegisterForRemoval(Name(), file->Device, file->Inode);
+    else UnregisterForRemoval(Name());
+}
 
 Removal TemporaryFile::Remove() {
     if (!held_) return {};

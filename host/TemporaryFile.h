@@ -75,6 +75,8 @@ private:
     TemporaryFile(std::shared_ptr<OutputDirectory> directory, std::string what, NoName);
     // Makes a fresh name by make (0 or an error number) a few times while a name is taken.
     int makeName(const std::function<int(const std::string& name)>& make);
+    // The name made holds that file: ours, removed on interrupt while it still holds it.
+    void hold(FileIdentity made);
 
     std::shared_ptr<OutputDirectory> directory_;
     std::string what_;

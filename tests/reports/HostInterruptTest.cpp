@@ -4,6 +4,8 @@
 // a signal it was started ignoring stays ignored.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -102,6 +104,20 @@ TEST_F(HostInterrupt, ASignalIgnoredAtTheStartStaysIgnored) {
         EXPECT_EQ(interrupt(child, SIGQUIT), SIGQUIT);
         expectAsItWas();
     }
+}
+
+// Another program put its own file under the run's temporary name (it exchanged the two names)
+// before the signal came: the name is left holding that file.
+TEST_F(HostInterrupt, ATemporaryNameThatHoldsAnotherFileIsLeft) {
+    std::ofstream(directory / "outro") << "outro";
+    const pid_t child = print();
+    ASSERT_TRUE(Appears(directory.Path(), ".vlum."));
+    const std::string temporary = entries(directory.Path()).front();
+    ASSERT_EQ(renameat2(AT_FDCWD, (directory / "outro").c_str(), AT_FDCWD, (directory / temporary).c_str(), RENAME_EXCHANGE), 0);
+    EXPECT_EQ(interrupt(child, SIGINT), SIGINT);
+    EXPECT_EQ(entries(directory.Path()), (std::vector<std::string>{temporary, "outro", "rastreio", "relatorio.txt"}));
+    EXPECT_EQ(ReadFile(directory / temporary), "outro");
+    EXPECT_EQ(ReadFile(directory / "relatorio.txt"), "anterior");
 }
 
 // demo-db stopped while SQLite writes its temporary file, then told to end.

@@ -502,7 +502,7 @@ TEST(HostCharts, APictureRemovedWhileTheRunLooksAtItIsNoOutput) {
     fs::create_directory(figuras);
     const std::string removida = figuras + "/" + grafico + "-15.svg";
     std::ofstream(removida) << "antiga";
-    const Outcome outcome = runPrepared({"print", grafico, "--db", database.Path(), "-p", "pDataIni=01/03/2025", "-p",
+    const Outcome outcome = RunPrepared({"print", grafico, "--db", database.Path(), "-p", "pDataIni=01/03/2025", "-p",
                                          "pDataFim=31/03/2025", "-p", "pQuebra=1", "--charts", figuras},
                                         [&] {
                                             PreloadIntoVlum(VLUM_VANISHING_NAME);
@@ -698,6 +698,25 @@ TEST(HostOutputs, AnOldFileThatCannotBeRemovedIsNamedAndTheRunSucceeds) {
         EXPECT_EQ(ReadFile(directory / names[0]), "anterior");
         EXPECT_EQ(outcome.err, "Não foi possível remover o arquivo anterior " + (directory / names[0]) + ": " + reason + "\n");
     }
+}
+
+// The old file left behind is named as every message names a path: a control character of the
+// folder's name shown as "?", never reaching the terminal.
+TEST(HostOutputs, AnOldFileLeftIsNamedWithoutItsControlCharacters) {
+    TestDatabase database{"custos.sql"};
+    TemporaryDirectory directory;
+    const std::string pasta = directory / "velho\x1b[2J";
+    fs::create_directory(pasta);
+    const std::string relatorio = pasta + "/relatorio.txt";
+    std::ofstream(relatorio) << "anterior";
+    Outcome outcome = RunPrepared({"print", "vLumORDepartamentoCustoEscritFixo", "--db", database.Path(), "-p",
+                                   "pData=01/03/2025", "--out", relatorio},
+                                  [] { RefuseCalls({0, 0, EACCES}); });
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<std::string> names = namesIn(pasta);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(outcome.err, "Não foi possível remover o arquivo anterior " + (directory / "velho?[2J/") + names[0] +
+                               ": sem permissão\n");
 }
 
 // A run whose commit fails where nothing can be renamed or removed (an append-only directory)
