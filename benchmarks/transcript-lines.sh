@@ -3,7 +3,8 @@
 # (vLumORContatoHistorico) over a copy of the demo database whose first contact record holds an
 # RTF detail of 25,000, 50,000 and 100,000 paragraphs, one printed line each, all with the same
 # row. Writes the table to standard output (Markdown): the detail's size, then the CPU time
-# (user and system, median of the runs) and peak memory of the transcript and the text of each,
+# (user and system, median of the runs, 7 unless told: a run of 25,000 paragraphs takes a few
+# hundredths of a second) and peak memory of the transcript and the text of each,
 # and the transcript's CPU at 100,000 paragraphs over that at 25,000. With a second build
 # directory, that build's transcript is measured too, for a comparison.
 # Runs on demand, not in the test command.
@@ -12,7 +13,7 @@ set -euo pipefail
 shopt -s inherit_errexit
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-runs=${2:-3}
+runs=${2:-7}
 other=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
