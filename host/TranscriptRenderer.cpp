@@ -69,8 +69,9 @@ ordered_json sectionLine(const TkpxSectionPrinted& printed, bool withRow) {
 
 void TranscriptWriter::SectionPrinted(const TkpxReport&, const TkpxSectionPrinted& printed) {
     // A row is written once, on the first line printed with it: the sections after it that print
-    // with the same row leave it out, however large it is.
-    const bool newRow = !printed.Row.empty() && printed.Row != lastRow_;
+    // with the same row leave it out, however large it is. A section printed with the row of the
+    // one before needs no comparison: that row was written, or equalled the last written.
+    const bool newRow = !printed.RowAsBefore && !printed.Row.empty() && printed.Row != lastRow_;
     out_ << lineOf(sectionLine(printed, newRow));
     if (newRow) lastRow_ = printed.Row;
 }

@@ -1,8 +1,14 @@
 #include "platform/memtable/RecordStore.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
+
+uint64_t NewStoreId() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 auto Position(std::vector<std::unique_ptr<Record>>& records, const Record* record) {
     return std::find_if(records.begin(), records.end(), [record](const auto& each) { return each.get() == record; });
@@ -10,9 +16,10 @@ auto Position(std::vector<std::unique_ptr<Record>>& records, const Record* recor
 
 }  // namespace
 
-RecordStore::RecordStore(FieldLayout layout) : layout_(std::move(layout)) {}
+RecordStore::RecordStore(FieldLayout layout) : id_(NewStoreId()), layout_(std::move(layout)) {}
 
-RecordStore::RecordStore(const RecordStore& other) : layout_(other.layout_), nextSerial_(other.nextSerial_) {
+RecordStore::RecordStore(const RecordStore& other)
+    : id_(NewStoreId()), layout_(other.layout_), nextSerial_(other.nextSerial_) {
     records_.reserve(other.records_.size());
     for (const auto& record : other.records_) records_.push_back(std::make_unique<Record>(*record));
 }

@@ -16,7 +16,8 @@ struct Record {
 
 // Rows in store order (appended at the end or inserted before a given row). Records keep
 // their address while they live. Every change raises the version, so views over the store
-// notice when it changed under them.
+// notice when it changed under them. Each store, a copy included, has an id that no other store
+// of the process has had, so a version is known to be this store's.
 class RecordStore {
 public:
     explicit RecordStore(FieldLayout layout);
@@ -25,6 +26,7 @@ public:
 
     const FieldLayout& Layout() const { return layout_; }
     const std::vector<std::unique_ptr<Record>>& Records() const { return records_; }
+    uint64_t Id() const { return id_; }
     uint64_t Version() const { return version_; }
 
     Record* Add(std::vector<Variant> values, const Record* before);  // before null: at the end
@@ -33,6 +35,7 @@ public:
     void Clear();
 
 private:
+    uint64_t id_;
     FieldLayout layout_;
     std::vector<std::unique_ptr<Record>> records_;
     uint64_t nextSerial_ = 1;

@@ -155,6 +155,13 @@ int TnClientDataSet::RecordCount() const {
     return static_cast<int>(impl_->Rows().size());
 }
 
+TnRowStamp TnClientDataSet::RowStamp() const {
+    const Impl& d = *impl_;
+    if (!d.store) return {};
+    impl_->Sync();
+    return {d.store->Id(), d.store->Version(), d.cursorSerial, d.Editing() ? d.editStep : 0};
+}
+
 void TnClientDataSet::Append() { impl_->StartInsert(false); }
 
 void TnClientDataSet::Insert() { impl_->StartInsert(true); }

@@ -33,6 +33,20 @@ private:
 
 class TnClientDataSet;
 
+// What a data set's current row is made of, so that one who read the row knows whether it may
+// have changed since: the store's id and version (every change to the rows raises the version),
+// the serial of the row under the cursor (0 with none) and, while a row is edited or inserted,
+// the step of the edit, which starting it and every value written raise (0 otherwise). Two stamps
+// of one data set that are equal mean the same values in its current row; stamps that differ
+// mean only that the values may differ.
+struct VLUM_API TnRowStamp {
+    uint64_t Store = 0;  // 0 while closed
+    uint64_t Version = 0;
+    uint64_t Row = 0;
+    uint64_t Edit = 0;
+    bool operator==(const TnRowStamp&) const = default;
+};
+
 // A column of a data set. Reads and writes the current row (or the row being edited).
 class VLUM_API TField : public TObject {
 public:
@@ -111,6 +125,7 @@ public:
     bool IsEmpty() const;
     int RecNo() const;        // 1-based position in the current order; 0 when empty
     int RecordCount() const;  // rows visible through the filter
+    TnRowStamp RowStamp() const;  // of the current row, to tell whether it may have changed
 
     void Append();
     void Insert();

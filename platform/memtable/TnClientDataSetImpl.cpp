@@ -105,6 +105,7 @@ void TnClientDataSet::Impl::CheckBrowseMode() {
 void TnClientDataSet::Impl::StartInsert(bool ahead) {
     CheckBrowseMode();
     buffer.assign(fields.size(), Variant());
+    ++editStep;
     state = TDataSetState::dsInsert;
     modified = false;
     insertAhead = ahead;
@@ -120,6 +121,7 @@ void TnClientDataSet::Impl::StartEdit() {
         return;
     }
     buffer = Rows()[cursor]->values;
+    ++editStep;
     editedSerial = cursorSerial;
     state = TDataSetState::dsEdit;
     modified = false;
@@ -128,6 +130,7 @@ void TnClientDataSet::Impl::StartEdit() {
 void TnClientDataSet::Impl::Write(int index, const Variant& value) {
     if (!Editing()) throw Exception(kNotEditing);
     buffer[index] = ToFieldValue(store->Layout()[index], value);
+    ++editStep;
     modified = true;
 }
 

@@ -37,6 +37,7 @@ struct TnClientDataSet::Impl {
 
     // The row being edited or inserted.
     std::vector<Variant> buffer;
+    uint64_t editStep = 0;  // raised when an edit or insert starts and by every value written
     uint64_t editedSerial = 0;
     bool modified = false;
     bool insertAhead = false;  // Insert (ahead of the current row) rather than Append

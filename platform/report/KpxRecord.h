@@ -53,7 +53,9 @@ struct VLUM_API TkpxSectionPrinted {
     TkpxPairs Params;    // print parameters set, by name
     TkpxPairs Captions;  // visible objects of the section and their text, in layout order (a memo's lines
                          // joined by line feeds; an image's placeholder)
-    TkpxPairs Row;       // the main data set's current row
+    TkpxPairs Row;       // the main data set's current row; left out when RowAsBefore is set
+    bool RowAsBefore = false;  // the row cannot have changed since the section printed before this one:
+                               // it is not read again (the recorder copies that section's row here)
     TkpxPairs Styles;    // visible labels with a font style ("bold", "italic"...), when the layout records them
     std::vector<TkpxChartSnapshot> Charts;
     std::vector<TkpxImageSnapshot> Images;  // images shown, with format, size and byte count

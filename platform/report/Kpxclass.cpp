@@ -72,6 +72,12 @@ void TkpxReport::RepObjCaptionLiteral(const std::string& name, const std::string
 void TkpxReport::SetDataSet(TnClientDataSet* dataSet) {
     dataSet_ = dataSet;
     groupsShown_.clear();
+    rowGiven_.reset();
+}
+
+void TkpxReport::SetPrintSink(TkpxPrintSink* sink) {
+    sink_ = sink;
+    rowGiven_.reset();
 }
 
 void TkpxReport::RepPrintSection(int section) {
@@ -172,7 +178,10 @@ void TkpxReport::startPage() {
 void TkpxReport::emit(TkpxSection& section, const Part& part, const MemoLines& memos) {
     if (part.Before && OnBeforeSection) OnBeforeSection(this, section.Number());
     TkpxPrintSink& target = sink();
-    target.SectionPrinted(*this, snapshot(section, target.WantsDetail(), part, memos));
+    const bool detail = target.WantsDetail();
+    TkpxSectionPrinted printed = snapshot(section, detail, part, memos);
+    if (detail) addRow(printed);
+    target.SectionPrinted(*this, printed);
     ++sectionsPrinted_;
     linesUsed_ += part.Count;
     if (part.After && OnAfterSection) OnAfterSection(this, section.Number());
@@ -241,13 +250,23 @@ TkpxSectionPrinted TkpxReport::snapshot(const TkpxSection& section, bool detail,
             printed.Charts.push_back(SnapshotOf(grafico->Name(), grafico->Chart()));
         }
     }
-    if (detail && dataSet_ && dataSet_->Active() && !dataSet_->IsEmpty()) {
+    return printed;
+}
+
+void TkpxReport::addRow(TkpxSectionPrinted& printed) {
+    if (!dataSet_) return;
+    const TnRowStamp stamp = dataSet_->RowStamp();
+    if (stamp == rowGiven_) {
+        printed.RowAsBefore = true;
+        return;
+    }
+    if (dataSet_->Active() && !dataSet_->IsEmpty()) {
         for (int i = 0; i < dataSet_->FieldCount(); ++i) {
             TField* field = dataSet_->Fields(i);
             printed.Row.emplace_back(field->FieldName(), field->DisplayText());
         }
     }
-    return printed;
+    rowGiven_ = stamp;
 }
 
 void TkpxReport::SetCSLIsPageEnd(bool value) {

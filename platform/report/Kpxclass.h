@@ -109,7 +109,7 @@ public:
 
     // Where printed sections and progress steps go; the sink is borrowed and must outlive the
     // run. Null (the default) sends them to the report's own recorder.
-    void SetPrintSink(TkpxPrintSink* sink) { sink_ = sink; }
+    void SetPrintSink(TkpxPrintSink* sink);
     // What the recorder kept: empty when another sink took the run.
     const std::vector<TkpxEvent>& Events() const { return recorder_.Events(); }
     const TkpxProgress& Progress() const { return progress_; }
@@ -147,6 +147,10 @@ private:
     void emitWhole(TkpxSection& section);
     TkpxPrintSink& sink() { return sink_ ? *sink_ : recorder_; }
     TkpxSectionPrinted snapshot(const TkpxSection& section, bool detail, const Part& part, const MemoLines& memos) const;
+    // Gives the main data set's row to a section that carries detail: read on the first section
+    // after the row may have changed (its stamp differs from the one last given), marked as the
+    // row before on the others.
+    void addRow(TkpxSectionPrinted& printed);
     std::string textOf(const TkpxLabel& label) const;
     std::string columnText(const TkpxLabel& label, const TField& field) const;
 
@@ -155,6 +159,7 @@ private:
     TkpxDMPower dmPower_;
     int pageLength_;
     TnClientDataSet* dataSet_ = nullptr;
+    std::optional<TnRowStamp> rowGiven_;  // the stamp of the row last given to the sink
     std::map<int, GroupShown> groupsShown_;  // by band number
     TkpxRecorder recorder_;
     TkpxPrintSink* sink_ = nullptr;

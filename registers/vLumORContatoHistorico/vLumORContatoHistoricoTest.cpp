@@ -92,8 +92,7 @@ size_t Occurrences(const std::string& text, const std::string& what) {
 // A detail of 600 KB in 100 000 paragraphs prints a section per paragraph. The transcript
 // writes the row that holds it once, with the contact's first line, and stays within a small
 // multiple of the text: the fixture's four contacts give four lines with a row. Under the
-// address sanitizer, where every copy of the row into a printed section takes a fresh mapping,
-// the detail is a tenth of that.
+// address sanitizer, which makes the run some twenty times slower, the detail is a tenth of that.
 TEST_F(ContatoHistorico, TranscriptWritesEachRowOnce) {
 #if defined(__SANITIZE_ADDRESS__)
     constexpr int kParagraphs = 10000;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/report/Kpxbasedll.h"
 #include "platform/report/Kpxclass.h"
 
@@ -114,6 +116,70 @@ TEST(KpxReport, SectionRecordsWhatItShowed) {
     EXPECT_EQ(second.Captions, (TkpxPairs{{"Step_1.Codigo", ""}, {"valor", ""}}));
     EXPECT_TRUE(second.Params.empty());
     EXPECT_EQ(second.Row, (TkpxPairs{{"Codigo", "8"}}));
+
+    report->RepPrintSection(8);  // the same row, which the recorder keeps with it
+    EXPECT_EQ(std::get<TkpxSectionPrinted>(report->Events()[3]).Row, (TkpxPairs{{"Codigo", "8"}}));
+}
+
+namespace {
+
+// The row each printed section was given, as "Codigo Nome", "=" for the row of the section
+// before, "" for none.
+class RowsGiven : public TkpxPrintSink {
+public:
+    bool WantsDetail() const override { return true; }
+    void SectionPrinted(const TkpxReport&, const TkpxSectionPrinted& printed) override {
+        std::string row = printed.RowAsBefore ? "=" : "";
+        for (const auto& [name, text] : printed.Row) row += (row.empty() ? "" : " ") + text;
+        rows.push_back(row);
+    }
+    void ProgressStep(const TkpxProgress&) override {}
+    std::vector<std::string> rows;
+};
+
+}  // namespace
+
+// The row is read on the first section after it may have changed (another record, an edit, a
+// change to the rows, another data set); the sections after that, on one record, do not read
+// it again.
+TEST(KpxReport, RowIsReadOnlyWhenItMayHaveChanged) {
+    TkpxReport report(60);
+    report.Layout().AddSection(8, 1);
+    RowsGiven sink;
+    report.SetPrintSink(&sink);
+    TnClientDataSet data;
+    data.FieldDefs().Add("Codigo", TFieldType::ftInteger);
+    data.FieldDefs().Add("Nome", TFieldType::ftString, 10);
+    data.CreateDataSet();
+    data.AppendRecord({1, "a"});
+    data.AppendRecord({2, "b"});
+    data.First();
+    TnClientDataSet other;
+    other.FieldDefs().Add("Codigo", TFieldType::ftInteger);
+    other.CreateDataSet();
+    other.AppendRecord({9});
+    report.SetDataSet(&data);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"1 a", [] {}},
+        {"=", [] {}},
+        {"2 b", [&] { data.Next(); }},
+        {"=", [&] { data.Next(); }},  // past the last row, still on it
+        {"2 b", [&] { data.Edit(); }},
+        {"2 c", [&] { data.FieldByName("Nome")->SetAsString("c"); }},
+        {"=", [] {}},
+        {"2 c", [&] { data.Post(); }},
+        {"2 c", [&] { data.Clone()->Delete(); }},  // the first row, through another cursor
+        {"9", [&] { report.SetDataSet(&other); }},
+        {"2 c", [&] { report.SetDataSet(&data); }},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [row, change] : steps) {
+        change();
+        report.RepPrintSection(8);
+        expected.push_back(row);
+    }
+    EXPECT_EQ(sink.rows, expected);
 }
 
 TEST(KpxReport, FieldReferenceCaptionShowsTheColumnWhenItsSectionPrints) {

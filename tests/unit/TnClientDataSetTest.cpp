@@ -364,3 +364,82 @@ TEST(TnClientDataSetCopy, CopiesFieldsAndEveryRowInStoreOrder) {
     copy.Post();
     EXPECT_EQ(Codes(*source), (std::vector<int>{2, 3}));
 }
+
+// The current row's stamp stays while nothing can have changed the values of the row under the
+// cursor, and changes with whatever may have: another row, a change to the rows, an edit.
+TEST(TnClientDataSetRowStamp, ChangesWithWhateverMayChangeTheCurrentRow) {
+    using Step = std::function<void(TnClientDataSet&)>;
+    const Step none = [](TnClientDataSet&) {};
+    const Step last = [](TnClientDataSet& t) { t.Last(); };
+    const Step edit = [](TnClientDataSet& t) { t.Edit(); };
+    const Step write = [](TnClientDataSet& t) { t.FieldByName("NOME")->SetAsString("x"); };
+    struct Case {
+        const char* name;
+        Step before;
+        Step action;
+        bool changes;
+    };
+    const std::vector<Case> cases = {
+        {"reading the row and the cursor", none,
+         [](TnClientDataSet& t) {
+             Code(t);
+             t.Eof();
+             t.RecNo();
+             t.RecordCount();
+         },
+         false},
+        {"Next on the last row", last, [](TnClientDataSet& t) { t.Next(); }, false},
+        {"an edit cancelled", none,
+         [&](TnClientDataSet& t) {
+             edit(t);
+             write(t);
+             t.Cancel();
+         },
+         false},
+        {"Next", none, [](TnClientDataSet& t) { t.Next(); }, true},
+        {"Prior", last, [](TnClientDataSet& t) { t.Prior(); }, true},
+        {"Last", none, last, true},
+        {"FindKey of another row", [](TnClientDataSet& t) { t.SetIndexFieldNames("CODIGO"); },
+         [](TnClientDataSet& t) { t.FindKey({2}); }, true},
+        {"Edit", none, edit, true},
+        {"a value written while editing", edit, write, true},
+        {"Post",
+         [&](TnClientDataSet& t) {
+             edit(t);
+             write(t);
+         },
+         [](TnClientDataSet& t) { t.Post(); }, true},
+        {"Delete", none, [](TnClientDataSet& t) { t.Delete(); }, true},
+        {"Insert", none, [](TnClientDataSet& t) { t.Insert(); }, true},
+        {"Append", none, [](TnClientDataSet& t) { t.Append(); }, true},
+        {"a value written while inserting", [](TnClientDataSet& t) { t.Append(); }, write, true},
+        {"AppendRecord", none, [](TnClientDataSet& t) { t.AppendRecord({4}); }, true},
+        {"another row deleted through a clone", none, [](TnClientDataSet& t) { t.Clone()->Delete(); }, true},
+        {"EmptyDataSet", none, [](TnClientDataSet& t) { t.EmptyDataSet(); }, true},
+        {"Close", none, [](TnClientDataSet& t) { t.Close(); }, true},
+        {"reopened over as many other rows", none,
+         [](TnClientDataSet& t) {
+             t.Close();
+             t.CreateDataSet();
+             for (int code : {7, 8, 9}) t.AppendRecord({code});
+             t.First();
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        auto table = MakeTable({{1}, {2}, {3}});
+        each.before(*table);
+        const TnRowStamp before = table->RowStamp();
+        each.action(*table);
+        EXPECT_EQ(table->RowStamp() != before, each.changes) << each.name;
+    }
+}
+
+TEST(TnClientDataSetRowStamp, DiffersBetweenDataSetsOfTheSameRows) {
+    auto one = MakeTable({{1, 1, "a"}});
+    auto other = MakeTable({{1, 1, "a"}});
+    EXPECT_NE(one->RowStamp(), other->RowStamp());
+    TnClientDataSet copy;
+    copy.CopyFrom(*one);
+    EXPECT_NE(copy.RowStamp(), one->RowStamp());
+}
