@@ -13,8 +13,6 @@ build=${1:-$root/build}
 runs=${2:-3}
 pattern=${3:-}
 vlum=$build/bin/vlum
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 source "$root/benchmarks/tools.sh"
 

@@ -15,8 +15,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 runs=${2:-3}
 other=${3:-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 source "$root/benchmarks/tools.sh"
 
@@ -47,16 +45,6 @@ declare -a cases=(
 )
 
 
-# "seconds MiB" medians of the runs of one command.
-measure() {
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%e %M" -o "$work/time" "$@" > /dev/null 2> "$work/err" ||
-      { echo "falhou: $*" >&2; cat "$work/err" >&2; exit 1; }
-    cat "$work/time"
-  done > "$work/samples"
-  echo "$(cut -d' ' -f1 "$work/samples" | median) $(cut -d' ' -f2 "$work/samples" | median | awk '{printf "%.0f", $1 / 1024}')"
-}
-
 header="| Report | Database | Text (s) | Text (MiB) | Transcript (s) | Transcript (MiB) | Text/transcript |"
 [ -n "$other" ] && header+=" Other text (s) | Other text (MiB) | Other text/transcript |"
 echo "$header"
@@ -65,15 +53,15 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r report database parameters <<< "$entry"
   read -ra params <<< "${parameters//TITULO/$titulo}"
   arguments=(print "$report" --db "$work/$database.db" "${params[@]}" --format)
-  read -r text text_mib <<< "$(measure "$vlum" "${arguments[@]}" text)"
-  read -r transcript transcript_mib <<< "$(measure "$vlum" "${arguments[@]}" transcript)"
-  ratio=$(awk -v a="$text" -v b="$transcript" 'BEGIN {print (b > 0) ? sprintf("%.2f", a / b) : "-"}')
+  read -r text text_mib <<< "$(measure_runs "$vlum" "${arguments[@]}" text)"
+  read -r transcript transcript_mib <<< "$(measure_runs "$vlum" "${arguments[@]}" transcript)"
+  ratio=$(ratio "$text" "$transcript")
   name=$database
   [[ "$parameters" == *TITULO* ]] && name="$database, pTituloRel de 60000 marcas"
   line="| $report | $name | $text | $text_mib | $transcript | $transcript_mib | $ratio |"
   if [ -n "$other" ]; then
-    read -r before before_mib <<< "$(measure "$other/bin/vlum" "${arguments[@]}" text)"
-    line+=" $before | $before_mib | $(awk -v a="$before" -v b="$transcript" 'BEGIN {print (b > 0) ? sprintf("%.2f", a / b) : "-"}') |"
+    read -r before before_mib <<< "$(measure_runs "$other/bin/vlum" "${arguments[@]}" text)"
+    line+=" $before | $before_mib | $(ratio "$before" "$transcript") |"
   fi
   echo "$line"
 done

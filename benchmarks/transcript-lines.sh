@@ -15,25 +15,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 runs=${2:-7}
 other=${3:-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 source "$root/benchmarks/tools.sh"
 
 vlum=$build/bin/vlum
 "$vlum" demo-db "$work/demo.db"
-
-# "CPU-seconds MiB" medians of the runs of one command.
-measure() {
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%U %S %M" -o "$work/time" "$@" > /dev/null 2> "$work/err" ||
-      { echo "falhou: $*" >&2; cat "$work/err" >&2; exit 1; }
-    awk '{printf "%.2f %s\n", $1 + $2, $3}' "$work/time"
-  done > "$work/samples"
-  echo "$(cut -d' ' -f1 "$work/samples" | median) $(cut -d' ' -f2 "$work/samples" | median | awk '{printf "%.0f", $1 / 1024}')"
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {print (b > 0) ? sprintf("%.1f", a / b) : "-"}'; }
 
 header="| Paragraphs | Detail (MB) | Transcript CPU (s) | Transcript (MiB) | Text CPU (s) | Text (MiB) |"
 [ -n "$other" ] && header+=" Other transcript CPU (s) | Other transcript (MiB) |"
@@ -48,18 +34,18 @@ for paragraphs in 25000 50000 100000; do
     where rowid = (select min(rowid) from CONTATOHISTORICO)"
   bytes=$(sqlite3 "$database" "select max(length(DETALHCONTATO)) from CONTATOHISTORICO")
   arguments=(print vLumORContatoHistorico --db "$database" --format)
-  read -r transcript transcript_mib <<< "$(measure "$vlum" "${arguments[@]}" transcript)"
-  read -r text text_mib <<< "$(measure "$vlum" "${arguments[@]}" text)"
+  read -r transcript transcript_mib <<< "$(measure_runs --cpu "$vlum" "${arguments[@]}" transcript)"
+  read -r text text_mib <<< "$(measure_runs --cpu "$vlum" "${arguments[@]}" text)"
   transcript_cpu[$paragraphs]=$transcript
   line="| $paragraphs | $(awk -v b="$bytes" 'BEGIN {printf "%.1f", b / 1e6}') | $transcript | $transcript_mib | $text | $text_mib |"
   if [ -n "$other" ]; then
-    read -r before before_mib <<< "$(measure "$other/bin/vlum" "${arguments[@]}" transcript)"
+    read -r before before_mib <<< "$(measure_runs --cpu "$other/bin/vlum" "${arguments[@]}" transcript)"
     other_cpu[$paragraphs]=$before
     line+=" $before | $before_mib |"
   fi
   echo "$line"
 done
 echo
-echo "Transcript CPU, 100000 over 25000 paragraphs: $(ratio "${transcript_cpu[100000]}" "${transcript_cpu[25000]}")"
-[ -n "$other" ] && echo "Other build: $(ratio "${other_cpu[100000]}" "${other_cpu[25000]}")"
+echo "Transcript CPU, 100000 over 25000 paragraphs: $(ratio "${transcript_cpu[100000]}" "${transcript_cpu[25000]}" 1)"
+[ -n "$other" ] && echo "Other build: $(ratio "${other_cpu[100000]}" "${other_cpu[25000]}" 1)"
 exit 0
